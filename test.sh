@@ -1,0 +1,8 @@
+#!/usr/bin/env bash
+# Installs what is missing, builds the sanitizer test configuration and runs every test through CTest.
+set -euo pipefail
+root=$(cd "$(dirname "$0")" && pwd)
+"$root/scripts/install-deps.sh"
+"$root/scripts/build.sh" build/test RelWithDebInfo -DVELORUN_SANITIZE=ON
+export SDL_VIDEODRIVER=offscreen
+ctest --test-dir "$root/build/test" --output-on-failure --parallel "$(nproc)" "$@"
