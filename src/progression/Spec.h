@@ -1,0 +1,24 @@
+#pragma once
+
+#include <string>
+
+namespace Tarvo::Velorun {
+
+// The upgradable specifications of a car, in the order they are always visited.
+enum class Spec : int {
+    Handling = 0,
+    TopSpeed = 1,
+    Acceleration = 2,
+};
+
+// The member name, as analytics reports it; a value outside the members reads as its number.
+inline std::string ToString(Spec value) {
+    switch (value) {
+    case Spec::Handling: return "Handling";
+    case Spec::TopSpeed: return "TopSpeed";
+    case Spec::Acceleration: return "Acceleration";
+    }
+    return std::to_string(static_cast<int>(value));
+}
+
+} // namespace Tarvo::Velorun
