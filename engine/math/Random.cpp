@@ -56,9 +56,10 @@ int Random::Range(int min, int maxExclusive) {
 }
 
 Vector3 Random::insideUnitSphere() {
-    // Rejection from the cube keeps the draw free of trigonometry, hence identical everywhere.
+    // Rejection from the cube keeps the draw free of trigonometry, hence identical everywhere; the
+    // braces make the components draw left to right on every compiler.
     while (true) {
-        const Vector3 p(Range(-1.0f, 1.0f), Range(-1.0f, 1.0f), Range(-1.0f, 1.0f));
+        const Vector3 p{Range(-1.0f, 1.0f), Range(-1.0f, 1.0f), Range(-1.0f, 1.0f)};
         if (p.sqrMagnitude() <= 1.0f) {
             return p;
         }
@@ -77,7 +78,7 @@ Vector3 Random::onUnitSphere() {
 
 Vector2 Random::insideUnitCircle() {
     while (true) {
-        const Vector2 p(Range(-1.0f, 1.0f), Range(-1.0f, 1.0f));
+        const Vector2 p{Range(-1.0f, 1.0f), Range(-1.0f, 1.0f)};
         if (p.sqrMagnitude() <= 1.0f) {
             return p;
         }
@@ -87,7 +88,7 @@ Vector2 Random::insideUnitCircle() {
 Quaternion Random::rotation() {
     // A uniform point on the 4D unit sphere is a uniform rotation.
     while (true) {
-        const Quaternion q(Range(-1.0f, 1.0f), Range(-1.0f, 1.0f), Range(-1.0f, 1.0f), Range(-1.0f, 1.0f));
+        const Quaternion q{Range(-1.0f, 1.0f), Range(-1.0f, 1.0f), Range(-1.0f, 1.0f), Range(-1.0f, 1.0f)};
         const float sqrLength = Quaternion::Dot(q, q);
         if (sqrLength > 1e-4f && sqrLength <= 1.0f) {
             const float length = std::sqrt(sqrLength);

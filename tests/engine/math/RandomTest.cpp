@@ -46,6 +46,21 @@ TEST(Random, SequenceIsPinnedAcrossPlatforms) {
     EXPECT_EQ(zero.NextUInt(), 0xe823a24eu);
 }
 
+TEST(Random, PointsDrawTheirComponentsInOrder) {
+    Random shapes(11);
+    Random components(11);
+    for (int i = 0; i < 50; ++i) {
+        const Engine::Vector3 point = shapes.insideUnitSphere();
+        Engine::Vector3 expected;
+        do {
+            expected.x = components.Range(-1.0f, 1.0f);
+            expected.y = components.Range(-1.0f, 1.0f);
+            expected.z = components.Range(-1.0f, 1.0f);
+        } while (expected.sqrMagnitude() > 1.0f);
+        ASSERT_EQ(point, expected) << i;
+    }
+}
+
 TEST(Random, RangesAreRespected) {
     Random random(99);
     std::set<int> seen;
