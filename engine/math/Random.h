@@ -1,0 +1,44 @@
+#pragma once
+
+#include "engine/math/Quaternion.h"
+#include "engine/math/Vector2.h"
+#include "engine/math/Vector3.h"
+
+#include <cstdint>
+
+namespace Engine {
+
+// Seedable random numbers from our own PCG32 generator, so a seed gives the same sequence on every
+// platform and standard library.
+//
+// Game code draws from the shared generator: Random::Shared().Range(0.0f, 1.0f), reseeded with
+// Random::InitState(seed). A subsystem that must replay on its own (track generation, a bot's choices)
+// owns a Random instance instead, so other draws cannot shift its sequence.
+class Random {
+public:
+    explicit Random(uint32_t seed = 0);
+
+    void SetSeed(uint32_t seed);
+    uint32_t NextUInt();
+
+    // Uniform in [0, 1], both ends included.
+    float value();
+    // Uniform in [min, max], both ends included.
+    float Range(float min, float max);
+    // Uniform in [min, maxExclusive); min when maxExclusive <= min.
+    int Range(int min, int maxExclusive);
+    Vector3 insideUnitSphere();
+    Vector3 onUnitSphere();
+    Vector2 insideUnitCircle();
+    // A uniformly distributed rotation.
+    Quaternion rotation();
+
+    static Random& Shared();
+    // Reseeds the shared generator.
+    static void InitState(uint32_t seed);
+
+private:
+    uint64_t state_ = 0;
+};
+
+} // namespace Engine
