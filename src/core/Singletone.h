@@ -2,7 +2,7 @@
 
 #include "src/core/SingletonRegistry.h"
 
-#include <memory>
+#include <utility>
 
 namespace Tarvo {
 
@@ -16,8 +16,8 @@ public:
 
     static T& EnsureInstanceCreated() {
         if (!s_Instance) {
-            s_Instance = std::make_unique<T>();
-            SingletonRegistry::RegisterReset([] { s_Instance.reset(); });
+            s_Instance = new T();
+            SingletonRegistry::RegisterReset([] { delete std::exchange(s_Instance, nullptr); });
         }
         return *s_Instance;
     }
@@ -27,7 +27,9 @@ protected:
     ~Singletone() = default;
 
 private:
-    static inline std::unique_ptr<T> s_Instance;
+    // Deliberately not destroyed at exit: services live until the process ends, and other statics may
+    // still reach them while they are torn down.
+    static inline T* s_Instance = nullptr;
 };
 
 } // namespace Tarvo

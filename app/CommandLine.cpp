@@ -1,0 +1,68 @@
+#include "app/CommandLine.h"
+
+#include <charconv>
+
+namespace Velorun {
+namespace {
+
+template <class T>
+bool ParseNumber(const std::string& text, T& out, T minimum) {
+    const char* end = text.data() + text.size();
+    auto [ptr, ec] = std::from_chars(text.data(), end, out);
+    return ec == std::errc() && ptr == end && out >= minimum;
+}
+
+} // namespace
+
+const char* Usage() {
+    return "Usage: velorun [options]\n"
+           "  --headless         run without a window (also when no display is available)\n"
+           "  --frames N         stop after N frames (headless runs default to 600)\n"
+           "  --data-dir DIR     keep the preference file prefs.json in DIR\n"
+           "  --seed N           seed of the shared random generator (default 1)\n"
+           "  --width N          window width in pixels (default 540)\n"
+           "  --height N         window height in pixels (default 960)\n"
+           "  --debug-menu       load the debug tools at start-up\n"
+           "  --help             show this text\n";
+}
+
+std::optional<CommandLine> ParseCommandLine(const std::vector<std::string>& args, std::string& error) {
+    CommandLine line;
+    for (size_t i = 0; i < args.size(); ++i) {
+        const std::string& arg = args[i];
+        auto value = [&]() -> const std::string* {
+            if (i + 1 >= args.size()) {
+                error = arg + " needs a value";
+                return nullptr;
+            }
+            return &args[++i];
+        };
+        auto number = [&](auto& out, auto minimum) {
+            const std::string* text = value();
+            if (!text) return false;
+            if (ParseNumber(*text, out, minimum)) return true;
+            error = arg + " needs a number, got '" + *text + "'";
+            return false;
+        };
+        bool ok = true;
+        if (arg == "--headless") line.headless = true;
+        else if (arg == "--debug-menu") line.debugMenu = true;
+        else if (arg == "--help" || arg == "-h") line.help = true;
+        else if (arg == "--frames") ok = number(line.frames, 0);
+        else if (arg == "--seed") ok = number(line.seed, 0u);
+        else if (arg == "--width") ok = number(line.width, 1);
+        else if (arg == "--height") ok = number(line.height, 1);
+        else if (arg == "--data-dir") {
+            const std::string* dir = value();
+            ok = dir != nullptr;
+            if (dir) line.dataDir = *dir;
+        } else {
+            error = "unknown option '" + arg + "'";
+            ok = false;
+        }
+        if (!ok) return std::nullopt;
+    }
+    return line;
+}
+
+} // namespace Velorun

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace Velorun {
+
+struct CommandLine {
+    bool headless = false;
+    int frames = -1;
+    std::string dataDir;
+    unsigned seed = 1;
+    bool debugMenu = false;
+    int width = 540;
+    int height = 960;
+    bool help = false;
+};
+
+// Null with the reason in error when an argument is unknown or malformed.
+std::optional<CommandLine> ParseCommandLine(const std::vector<std::string>& args, std::string& error);
+const char* Usage();
+
+} // namespace Velorun

@@ -1,0 +1,17 @@
+#include "content/scenes/GameScenes.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/core/SceneManager.h"
+#include "src/core/EnterPoint.h"
+
+namespace Tarvo::Velorun::Content {
+
+void RegisterGameScenes() {
+    Engine::SceneManager::RegisterScene(StartupSceneName, [](Engine::Scene&) {
+        Engine::GameObject::Create("EnterPoint")->AddComponent<Startup::EnterPoint>();
+    });
+    // The race content arrives through the level set-up once the scene has loaded.
+    Engine::SceneManager::RegisterScene("MainScene", [](Engine::Scene&) {});
+}
+
+} // namespace Tarvo::Velorun::Content

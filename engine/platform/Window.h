@@ -1,0 +1,43 @@
+#pragma once
+
+#include "engine/core/EngineModule.h"
+
+#include <memory>
+#include <string>
+
+struct SDL_Window;
+
+namespace Engine {
+
+struct WindowSettings {
+    std::string title = "Velorun";
+    int width = 540;
+    int height = 960;
+};
+
+// The SDL window with its OpenGL ES 3.0 context. It reads window events at the start of each frame
+// (closing the window or Escape quits) and presents the frame after rendering.
+class Window : public EngineModule {
+public:
+    // Null (with the reason in the log) when there is no display to open a window on.
+    static std::unique_ptr<Window> Open(const WindowSettings& settings);
+    // True when a display server seems reachable; the caller falls back to headless otherwise.
+    static bool DisplayAvailable();
+    ~Window() override;
+
+    void BeginFrame() override;
+    void Render() override;
+
+    int width() const { return pixelWidth; }
+    int height() const { return pixelHeight; }
+
+private:
+    Window() = default;
+
+    SDL_Window* window = nullptr;
+    void* context = nullptr;
+    int pixelWidth = 0;
+    int pixelHeight = 0;
+};
+
+} // namespace Engine

@@ -1,0 +1,172 @@
+#include "engine/resources/Resources.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <fstream>
+#include <map>
+#include <optional>
+#include <sstream>
+
+namespace Engine {
+namespace {
+
+struct PendingLoad {
+    std::shared_ptr<ResourceRequest> request;
+    std::function<std::shared_ptr<Asset>()> load;
+};
+
+struct ResourceState {
+    std::filesystem::path root;
+    std::map<std::string, std::shared_ptr<Asset>, std::less<>> cache;
+    std::map<std::string, Prefab::Builder, std::less<>> prefabs;
+    std::vector<PendingLoad> pending;
+};
+
+ResourceState& State() {
+    static ResourceState state;
+    return state;
+}
+
+std::filesystem::path FindDefaultRoot() {
+    if (const char* fromEnvironment = std::getenv("VELORUN_RESOURCES")) return fromEnvironment;
+    if (char* base = SDL_GetBasePath()) {
+        std::filesystem::path besideExecutable = std::filesystem::path(base) / "resources";
+        SDL_free(base);
+        if (std::filesystem::is_directory(besideExecutable)) return besideExecutable;
+    }
+    return VELORUN_SOURCE_RESOURCES;
+}
+
+std::optional<nlohmann::ordered_json> ReadDocument(const std::string& path, bool required) {
+    const std::filesystem::path file = Resources::Root() / (path + ".json");
+    std::ifstream in(file, std::ios::binary);
+    if (!in) {
+        if (required) Debug::LogError("Resource '" + path + "' not found (" + file.string() + ")");
+        return std::nullopt;
+    }
+    std::stringstream text;
+    text << in.rdbuf();
+    try {
+        return nlohmann::ordered_json::parse(text.str());
+    } catch (const nlohmann::json::exception& e) {
+        Debug::LogError("Resource '" + path + "' is not valid JSON: " + e.what());
+        return std::nullopt;
+    }
+}
+
+} // namespace
+
+void Resources::SetRoot(std::filesystem::path root) { State().root = std::move(root); }
+
+const std::filesystem::path& Resources::Root() {
+    ResourceState& s = State();
+    if (s.root.empty()) s.root = FindDefaultRoot();
+    return s.root;
+}
+
+bool Resources::IsValidPath(std::string_view path) {
+    if (path.empty() || path.front() == '/' || path.find('\\') != std::string_view::npos ||
+        path.find(':') != std::string_view::npos || path.find('\0') != std::string_view::npos)
+        return false;
+    size_t start = 0;
+    while (start <= path.size()) {
+        const size_t end = std::min(path.find('/', start), path.size());
+        const std::string_view segment = path.substr(start, end - start);
+        if (segment.empty() || segment == "." || segment == "..") return false;
+        start = end + 1;
+    }
+    return true;
+}
+
+void Resources::RegisterPrefab(const std::string& path, Prefab::Builder builder) {
+    State().prefabs[path] = std::move(builder);
+    State().cache.erase(path);
+}
+
+std::shared_ptr<Asset> Resources::LoadUntyped(std::string_view path, const DataFactory& makeDataAsset) {
+    if (!IsValidPath(path)) {
+        Debug::LogError("Resource path '" + std::string(path) + "' is not allowed");
+        return nullptr;
+    }
+    ResourceState& s = State();
+    if (auto cached = s.cache.find(path); cached != s.cache.end()) return cached->second;
+
+    const std::string key(path);
+    std::shared_ptr<Asset> asset;
+    if (!makeDataAsset) {
+        auto builder = s.prefabs.find(path);
+        if (builder == s.prefabs.end()) {
+            Debug::LogError("Prefab '" + key + "' not found");
+            return nullptr;
+        }
+        asset = std::make_shared<Prefab>(builder->second, ReadDocument(key, false));
+    } else {
+        auto document = ReadDocument(key, true);
+        if (!document) return nullptr;
+        auto data = makeDataAsset();
+        std::vector<std::string> errors;
+        data->ReadJson(*document, errors);
+        for (const std::string& e : errors) Debug::LogError("Resource '" + key + "': " + e);
+        asset = std::move(data);
+    }
+    asset->resourcePath = key;
+    asset->SetName(key.substr(key.rfind('/') + 1));
+    s.cache.emplace(key, asset);
+    return asset;
+}
+
+std::shared_ptr<ResourceRequest> Resources::Queue(std::string_view path, DataFactory makeDataAsset) {
+    auto request = std::make_shared<ResourceRequest>(std::string(path));
+    State().pending.push_back({request, [key = std::string(path), factory = std::move(makeDataAsset)] {
+                                   return LoadUntyped(key, factory);
+                               }});
+    return request;
+}
+
+void Resources::ProcessPending() {
+    ResourceState& s = State();
+    if (s.pending.empty()) return;
+    std::vector<PendingLoad> batch;
+    batch.swap(s.pending);
+    for (PendingLoad& load : batch) load.request->Complete(load.load());
+}
+
+std::vector<std::string> Resources::ListFolder(std::string_view folder, bool prefabs) {
+    std::vector<std::string> paths;
+    if (!IsValidPath(folder)) {
+        Debug::LogError("Resource path '" + std::string(folder) + "' is not allowed");
+        return paths;
+    }
+    const std::string prefix = std::string(folder) + "/";
+    if (prefabs) {
+        for (const auto& [path, builder] : State().prefabs)
+            if (path.starts_with(prefix) && path.find('/', prefix.size()) == std::string::npos) paths.push_back(path);
+        return paths;
+    }
+    std::error_code error;
+    for (const auto& entry : std::filesystem::directory_iterator(Root() / folder, error)) {
+        if (entry.is_regular_file() && entry.path().extension() == ".json")
+            paths.push_back(prefix + entry.path().stem().string());
+    }
+    std::sort(paths.begin(), paths.end());
+    return paths;
+}
+
+void Resources::UnloadAsset(const std::shared_ptr<Asset>& asset) {
+    if (asset) State().cache.erase(asset->path());
+}
+
+int Resources::UnloadUnusedAssets() {
+    return static_cast<int>(std::erase_if(State().cache, [](const auto& entry) { return entry.second.use_count() == 1; }));
+}
+
+void Resources::UnloadAll() {
+    State().cache.clear();
+    State().pending.clear();
+}
+
+size_t Resources::CachedCount() { return State().cache.size(); }
+
+} // namespace Engine

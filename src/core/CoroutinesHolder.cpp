@@ -1,0 +1,35 @@
+#include "src/core/CoroutinesHolder.h"
+
+#include "engine/core/GameObject.h"
+#include "src/core/SingletonRegistry.h"
+
+namespace Tarvo {
+namespace {
+
+Engine::Ref<CoroutinesHolder> s_Instance;
+
+Engine::Routine InvokeAfterRealtime(Action<> onComplete, float delay) {
+    co_await Engine::SecondsRealtime(delay);
+    if (onComplete) onComplete();
+}
+
+} // namespace
+
+CoroutinesHolder& CoroutinesHolder::SharedHolder() {
+    if (!s_Instance) {
+        s_Instance = Engine::GameObject::Create("CoroutinesHolder")->AddComponent<CoroutinesHolder>();
+        SingletonRegistry::RegisterReset([] { s_Instance = nullptr; });
+    }
+    return *s_Instance;
+}
+
+Engine::Coroutine CoroutinesHolder::StartCoroutineST(const std::function<Engine::Routine()>& routineFactory) {
+    return SharedHolder().StartCoroutine(routineFactory());
+}
+
+void CoroutinesHolder::CallActionAfterDelay(Action<> onComplete, float delay) {
+    auto* holder = Engine::GameObject::Create("CoroutinesHolder_WaitForEndOfFrame")->AddComponent<CoroutinesHolder>();
+    holder->StartCoroutine(InvokeAfterRealtime(std::move(onComplete), delay));
+}
+
+} // namespace Tarvo

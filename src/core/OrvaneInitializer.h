@@ -1,0 +1,13 @@
+#pragma once
+
+#include "src/services/Orvane.h"
+#include "src/core/IInitializationProcess.h"
+
+namespace Tarvo::Velorun::Startup {
+
+class OrvaneInitializer : public IInitializationProcess {
+public:
+    bool IsInitializationProcessCompleted() const override { return Services::Orvane::IsInitialized(); }
+};
+
+} // namespace Tarvo::Velorun::Startup

@@ -1,0 +1,15 @@
+#include "src/core/The.h"
+
+#include "src/core/EventManager.h"
+#include "src/core/ResourcesLoader.h"
+#include "src/progression/PlayerProfile.h"
+#include "src/progression/PlayerSettings.h"
+
+namespace Tarvo {
+
+EventManager& The::EventManager() { return Tarvo::EventManager::Instance(); }
+ResourcesLoader& The::ResourcesLoader() { return Tarvo::ResourcesLoader::Instance(); }
+Velorun::PlayerProfile* The::PlayerProfile() { return Velorun::PlayerProfile::Current(); }
+Velorun::PlayerSettings* The::PlayerSettings() { return Velorun::PlayerSettings::Current(); }
+
+} // namespace Tarvo
