@@ -1,0 +1,31 @@
+#pragma once
+
+#include "engine/math/Bounds.h"
+#include "engine/math/Vector2.h"
+#include "engine/math/Vector3.h"
+#include "engine/resources/Asset.h"
+
+#include <cstdint>
+#include <vector>
+
+namespace Engine {
+
+// Triangle geometry in local space, shared by renderers and mesh colliders. Triangles index the vertex
+// lists, three indices each, wound clockwise seen from the front (left-handed).
+class Mesh : public Asset {
+public:
+    std::vector<Vector3> vertices;
+    std::vector<Vector3> normals;
+    std::vector<Vector2> uv;
+    std::vector<uint32_t> triangles;
+
+    // False when an index points past the vertices, the index count is not a multiple of three, or
+    // the normal or uv lists are neither empty nor one per vertex.
+    bool IsValid() const;
+    // Smooth normals: every vertex gets the normalised sum of the faces around it.
+    void RecalculateNormals();
+    Bounds bounds() const;
+    size_t triangleCount() const { return triangles.size() / 3; }
+};
+
+} // namespace Engine
