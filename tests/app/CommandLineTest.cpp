@@ -1,0 +1,41 @@
+#include "app/CommandLine.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+TEST(CommandLine, ReadsEveryFlag) {
+    std::string error;
+    const auto line = Velorun::ParseCommandLine(
+        {"--headless", "--frames", "300", "--data-dir", "/tmp/d", "--seed", "7", "--width", "720", "--height", "1280", "--debug-menu"},
+        error);
+    ASSERT_TRUE(line) << error;
+    EXPECT_TRUE(line->headless);
+    EXPECT_EQ(line->frames, 300);
+    EXPECT_EQ(line->dataDir, "/tmp/d");
+    EXPECT_EQ(line->seed, 7u);
+    EXPECT_EQ(line->width, 720);
+    EXPECT_EQ(line->height, 1280);
+    EXPECT_TRUE(line->debugMenu);
+}
+
+TEST(CommandLine, DefaultsAreAWindowedRunWithoutLimits) {
+    std::string error;
+    const auto line = Velorun::ParseCommandLine({}, error);
+    ASSERT_TRUE(line);
+    EXPECT_FALSE(line->headless);
+    EXPECT_EQ(line->frames, -1);
+    EXPECT_FALSE(line->debugMenu);
+}
+
+TEST(CommandLine, RefusesWhatItDoesNotUnderstand) {
+    const std::vector<std::vector<std::string>> bad = {
+        {"--frames"}, {"--frames", "ten"}, {"--frames", "-3"}, {"--seed", "1x"}, {"--width", "0"}, {"--fast"}, {"--data-dir"}};
+    for (const auto& args : bad) {
+        std::string error;
+        EXPECT_FALSE(Velorun::ParseCommandLine(args, error)) << args[0];
+        EXPECT_FALSE(error.empty());
+    }
+}
+
+} // namespace
