@@ -4,6 +4,7 @@
 #include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
+#include "engine/input/Input.h"
 #include "engine/resources/Resources.h"
 
 #include <thread>
@@ -12,6 +13,7 @@ namespace Engine {
 
 GameLoop::GameLoop(GameLoopSettings loopSettings) : settings(loopSettings) {
     Time::Reset();
+    Input::Reset();
     Application::ResetQuitRequest();
 }
 
@@ -39,6 +41,7 @@ void GameLoop::RunFrame() {
     SceneManager::ProcessPending();
     Resources::ProcessPending();
     Time::BeginFrame(realDelta);
+    Input::BeginFrame();
     for (EngineModule* m : modules) m->BeginFrame();
 
     World::RunStarts();

@@ -2,6 +2,8 @@
 
 #include "engine/core/Debug.h"
 #include "engine/core/Time.h"
+#include "engine/input/Input.h"
+#include "engine/platform/Screen.h"
 
 #include <GLES3/gl3.h>
 #include <SDL.h>
@@ -52,12 +54,46 @@ Window::~Window() {
 }
 
 void Window::BeginFrame() {
+    SDL_GL_GetDrawableSize(window, &pixelWidth, &pixelHeight);
+    Screen::SetSize(pixelWidth, pixelHeight);
+    int windowWidth = 1, windowHeight = 1;
+    SDL_GetWindowSize(window, &windowWidth, &windowHeight);
+    // Mouse and touch come in window points from the top left; the game reads pixels from the bottom left.
+    auto toScreen = [&](float x, float y) {
+        return Vector2(x * pixelWidth / windowWidth, pixelHeight - y * pixelHeight / windowHeight);
+    };
     SDL_Event event;
     while (SDL_PollEvent(&event)) {
-        if (event.type == SDL_QUIT) Application::Quit();
-        if (event.type == SDL_KEYDOWN && event.key.keysym.sym == SDLK_ESCAPE) Application::Quit();
+        switch (event.type) {
+        case SDL_QUIT: Application::Quit(); break;
+        case SDL_KEYDOWN:
+            if (event.key.keysym.sym == SDLK_ESCAPE) Application::Quit();
+            Input::SetKey(event.key.keysym.sym, true);
+            break;
+        case SDL_KEYUP: Input::SetKey(event.key.keysym.sym, false); break;
+        case SDL_MOUSEBUTTONDOWN:
+        case SDL_MOUSEBUTTONUP:
+            if (event.button.button == SDL_BUTTON_LEFT && event.button.which != SDL_TOUCH_MOUSEID)
+                Input::SetPointer(event.type == SDL_MOUSEBUTTONDOWN, toScreen(float(event.button.x), float(event.button.y)));
+            break;
+        case SDL_MOUSEMOTION:
+            if (event.motion.which != SDL_TOUCH_MOUSEID)
+                Input::SetPointer(Input::PointerHeld(), toScreen(float(event.motion.x), float(event.motion.y)));
+            break;
+        case SDL_FINGERDOWN:
+        case SDL_FINGERMOTION:
+        case SDL_FINGERUP: {
+            // Only the first finger steers; fingers come normalised to the window.
+            if (event.type == SDL_FINGERDOWN && pointerFinger < 0) pointerFinger = event.tfinger.fingerId;
+            if (event.tfinger.fingerId != pointerFinger) break;
+            const bool held = event.type != SDL_FINGERUP;
+            if (!held) pointerFinger = -1;
+            Input::SetPointer(held, toScreen(event.tfinger.x * float(windowWidth), event.tfinger.y * float(windowHeight)));
+            break;
+        }
+        default: break;
+        }
     }
-    SDL_GL_GetDrawableSize(window, &pixelWidth, &pixelHeight);
 }
 
 void Window::Render() {

@@ -36,6 +36,7 @@ private:
 
     SDL_Window* window = nullptr;
     void* context = nullptr;
+    long long pointerFinger = -1;
     int pixelWidth = 0;
     int pixelHeight = 0;
 };

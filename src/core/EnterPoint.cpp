@@ -9,6 +9,7 @@
 #include "src/core/TimersManager.h"
 #include "src/core/UpdateLayersManager.h"
 #include "src/core/UpdatesSystem.h"
+#include "src/input/InputController.h"
 #include "src/progression/PlayerProfile.h"
 #include "src/progression/PlayerSettings.h"
 #include "src/progression/PlayerSettingsSync.h"
@@ -29,6 +30,7 @@ void EnterPoint::Awake() {
 
     UpdatesSystem* root = UpdatesSystem::CreateInstanceIfNone(false);
     UpdateLayersManager::Create(root->Loop());
+    UpdateLayersManager::Instance()->AddToLayer(&Input::InputController::EnsureInstanceCreated(), EUpdateLayer::Input);
     TimersManager::EnsureInstanceCreated();
     UpdateLayersManager::Instance()->AddToLayer(&TimersManager::Instance(), EUpdateLayer::Common);
 

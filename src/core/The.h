@@ -4,6 +4,9 @@ namespace Tarvo {
 
 class EventManager;
 class ResourcesLoader;
+namespace Velorun::Input {
+class InputController;
+}
 
 namespace Velorun {
 class PlayerProfile;
@@ -15,6 +18,7 @@ class The {
 public:
     static Tarvo::EventManager& EventManager();
     static Tarvo::ResourcesLoader& ResourcesLoader();
+    static Velorun::Input::InputController& InputController();
     // Null before start-up has loaded them.
     static Velorun::PlayerProfile* PlayerProfile();
     static Velorun::PlayerSettings* PlayerSettings();

@@ -6,6 +6,7 @@
 #include "src/core/TimersManager.h"
 #include "src/core/UpdateLayersManager.h"
 #include "src/core/UpdatesSystem.h"
+#include "src/input/InputController.h"
 #include "src/progression/PlayerProfile.h"
 #include "src/progression/PlayerSettings.h"
 #include "src/services/Orvane.h"
@@ -30,6 +31,7 @@ TEST_F(StartupSequence, BuildsTheServicesBeforeTheFirstFrame) {
     EXPECT_EQ(Engine::Application::targetFrameRate(), 90);
     ASSERT_NE(UpdateLayersManager::Instance(), nullptr);
     EXPECT_TRUE(UpdateLayersManager::Instance()->GetUpdaterForLayer(EUpdateLayer::Common).Contains(&TimersManager::Instance()));
+    EXPECT_TRUE(UpdateLayersManager::Instance()->GetUpdaterForLayer(EUpdateLayer::Input).Contains(&Input::InputController::Instance()));
     EXPECT_NE(PlayerProfile::Current(), nullptr);
     EXPECT_NE(PlayerSettings::Current(), nullptr);
 }
