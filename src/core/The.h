@@ -4,6 +4,9 @@ namespace Tarvo {
 
 class EventManager;
 class ResourcesLoader;
+namespace Animations {
+class AnimationsTracker;
+}
 namespace Velorun::Input {
 class InputController;
 }
@@ -19,6 +22,7 @@ public:
     static Tarvo::EventManager& EventManager();
     static Tarvo::ResourcesLoader& ResourcesLoader();
     static Velorun::Input::InputController& InputController();
+    static Animations::AnimationsTracker& AnimationsTracker();
     // Null before start-up has loaded them.
     static Velorun::PlayerProfile* PlayerProfile();
     static Velorun::PlayerSettings* PlayerSettings();
