@@ -47,7 +47,7 @@ RaycastVehicle::~RaycastVehicle() {
     }
 }
 
-void RaycastVehicle::PreStep(float dt) {
+void RaycastVehicle::Drive(float dt) {
     lastStep = dt;
     const Vector3 pivot = owner.position();
     const Quaternion toLocal = Quaternion::Inverse(owner.rotation());
@@ -87,6 +87,7 @@ void RaycastVehicle::PreStep(float dt) {
         }
         info.m_engineForce = drive;
     }
+    updateVehicle(dt);
 }
 
 bool RaycastVehicle::IsGrounded(int index) const { return m_wheelInfo[index].m_raycastInfo.m_isInContact; }
@@ -100,8 +101,11 @@ bool RaycastVehicle::WorldPose(int index, Vector3& position, Quaternion& rotatio
     if (lastStep <= 0.0f) return false;
     const btWheelInfo& info = m_wheelInfo[index];
     const WheelCollider& w = *wheels[static_cast<size_t>(index)];
-    position = FromBullet(info.m_raycastInfo.m_hardPointWS +
-                          info.m_raycastInfo.m_wheelDirectionWS * info.m_raycastInfo.m_suspensionLength);
+    // The rays were cast before the step: hang the wheel from where the chassis is now.
+    const btTransform& chassisPose = getRigidBody()->getCenterOfMassTransform();
+    const btVector3 top = chassisPose * info.m_chassisConnectionPointCS;
+    const btVector3 down = chassisPose.getBasis() * info.m_wheelDirectionCS;
+    position = FromBullet(top + down * info.m_raycastInfo.m_suspensionLength);
     const float spin = std::fmod(info.m_rotation, 2.0f * Mathf::PI) * Mathf::Rad2Deg;
     rotation = w.transform()->rotation() * Quaternion::Euler(spin, w.steerAngle(), 0.0f);
     return true;

@@ -32,7 +32,8 @@ public:
     RaycastVehicle& operator=(const RaycastVehicle&) = delete;
 
     Rigidbody& chassis() const { return owner; }
-    void PreStep(float dt);
+    // Reads the wheel settings, casts the wheel rays and applies suspension and tyre impulses.
+    void Drive(float dt);
 
     bool IsGrounded(int index) const;
     float Rpm(int index) const;

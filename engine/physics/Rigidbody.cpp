@@ -321,7 +321,6 @@ void Rigidbody::Rebuild(PhysicsWorld& w) {
         if (wheel->isActiveAndEnabled() && wheel->attachedRigidbody() == this) wheels.push_back(wheel);
     if (!kinematic && !wheels.empty()) {
         vehicle = std::make_unique<RaycastVehicle>(*this, w.Dynamics(), wheels);
-        w.Dynamics().addAction(vehicle.get());
     }
 }
 
@@ -331,10 +330,7 @@ void Rigidbody::RemoveFromWorld(PhysicsWorld& w) {
         savedVelocity = FromBullet(body->getLinearVelocity());
         savedAngularVelocity = FromBullet(body->getAngularVelocity());
     }
-    if (vehicle) {
-        w.Dynamics().removeAction(vehicle.get());
-        vehicle.reset();
-    }
+    vehicle.reset();
     w.Dynamics().removeRigidBody(body.get());
     for (Collider* c : triggers) c->RemoveObject(w);
     for (Collider* c : parts) c->ownerBody = nullptr;
@@ -375,7 +371,9 @@ void Rigidbody::PreStep(PhysicsWorld& w, float dt) {
         }
     }
     for (Collider* c : triggers) c->PlaceFollower(p, r);
-    if (vehicle) vehicle->PreStep(dt);
+    // Wheel impulses go in before the step rather than after it (as a Bullet action would), so a
+    // parked car reads zero velocity instead of the one step of gravity its springs took back.
+    if (vehicle) vehicle->Drive(dt);
     stepStart = body->getWorldTransform();
 }
 
