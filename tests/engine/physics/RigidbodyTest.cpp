@@ -188,6 +188,15 @@ TEST_F(RigidbodyMotion, DisablingTheBodyLeavesItsCollidersStatic) {
     EXPECT_LT(body->position().y, heightAtDisable);
 }
 
+TEST_F(RigidbodyMotion, DestroyedBodiesLeaveTheWorldAtTheEndOfTheFrame) {
+    Rigidbody* body = FloatingBox(1.0f, {0, 0, 5});
+    ASSERT_TRUE(Engine::Physics::Raycast({0, 0, 0}, {0, 0, 1}));
+    Engine::Destroy(body->gameObject());
+    EXPECT_TRUE(Engine::Physics::Raycast({0, 0, 0}, {0, 0, 1}));
+    Step();
+    EXPECT_FALSE(Engine::Physics::Raycast({0, 0, 0}, {0, 0, 1}));
+}
+
 struct CcdCase {
     Engine::CollisionDetectionMode mode;
     bool staysAbove;
