@@ -1,0 +1,70 @@
+#pragma once
+
+#include "engine/core/EngineModule.h"
+#include "engine/core/LayerMask.h"
+#include "engine/math/Vector3.h"
+#include "engine/physics/RaycastHit.h"
+#include "engine/physics/TriggerTracker.h"
+
+#include <memory>
+#include <vector>
+
+class btDiscreteDynamicsWorld;
+
+namespace Engine {
+
+class Collider;
+class Rigidbody;
+
+// The Bullet world as a main-loop module: one world step per fixed step, no substeps. Colliders and
+// bodies register with the current world while they are enabled; Bullet objects are (re)built lazily
+// before the next step or query.
+class PhysicsWorld : public EngineModule {
+public:
+    // The newest world becomes the current one; components enabled before it are picked up.
+    PhysicsWorld();
+    ~PhysicsWorld() override;
+    PhysicsWorld(const PhysicsWorld&) = delete;
+    PhysicsWorld& operator=(const PhysicsWorld&) = delete;
+
+    static PhysicsWorld* Current();
+
+    // Syncs moved and teleported bodies, steps once, writes poses back, then reports trigger entries.
+    void FixedStep(float fixedDeltaTime) override;
+
+    const Vector3& gravity() const { return gravityValue; }
+    void SetGravity(const Vector3& value) { gravityValue = value; }
+
+    bool Raycast(const Vector3& origin, const Vector3& direction, float maxDistance, LayerMask layerMask,
+                 RaycastHit& hit, bool queryTriggers);
+
+    // Builds whatever changed since the last step.
+    void Flush();
+
+private:
+    friend class Collider;
+    friend class Rigidbody;
+    friend class WheelCollider;
+
+    btDiscreteDynamicsWorld& Dynamics();
+    void Register(Collider* collider);
+    void Unregister(Collider* collider);
+    void Register(Rigidbody* body);
+    void Unregister(Rigidbody* body);
+    void MarkDirty(Collider* collider);
+    void MarkDirty(Rigidbody* body);
+    void MarkCollidersBelowDirty(Rigidbody* body);
+    void RefilterAll();
+
+    struct Bullet;
+    std::unique_ptr<Bullet> bullet;
+    std::vector<Collider*> colliders;
+    std::vector<Rigidbody*> bodies;
+    std::vector<Collider*> dirtyColliders;
+    std::vector<Rigidbody*> dirtyBodies;
+    TriggerTracker triggers;
+    Vector3 gravityValue{0.0f, -9.81f, 0.0f};
+    unsigned layerVersion = 0;
+};
+
+} // namespace Engine
