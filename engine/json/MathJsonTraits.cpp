@@ -1,6 +1,8 @@
 #include "engine/json/MathJsonTraits.h"
 
+#include <charconv>
 #include <cmath>
+#include <cstdlib>
 #include <initializer_list>
 #include <limits>
 #include <vector>
@@ -24,10 +26,18 @@ bool ReadComponents(const Json& in, std::initializer_list<const char*> names, st
     return true;
 }
 
+// The shortest decimal that reads back as the same float, so 0.16f is written as 0.16.
+double Short(float value) {
+    char text[32];
+    const auto end = std::to_chars(text, text + sizeof(text) - 1, value).ptr;
+    *end = '\0';
+    return std::strtod(text, nullptr);
+}
+
 } // namespace
 
 void JsonTraits<Vector3>::Write(Json& out, const Vector3& value) {
-    out = Json{{"x", value.x}, {"y", value.y}, {"z", value.z}};
+    out = Json{{"x", Short(value.x)}, {"y", Short(value.y)}, {"z", Short(value.z)}};
 }
 
 bool JsonTraits<Vector3>::Read(const Json& in, Vector3& value, std::string& expectedKind) {
@@ -41,7 +51,7 @@ bool JsonTraits<Vector3>::Read(const Json& in, Vector3& value, std::string& expe
 }
 
 void JsonTraits<Quaternion>::Write(Json& out, const Quaternion& value) {
-    out = Json{{"x", value.x}, {"y", value.y}, {"z", value.z}, {"w", value.w}};
+    out = Json{{"x", Short(value.x)}, {"y", Short(value.y)}, {"z", Short(value.z)}, {"w", Short(value.w)}};
 }
 
 bool JsonTraits<Quaternion>::Read(const Json& in, Quaternion& value, std::string& expectedKind) {
@@ -55,7 +65,7 @@ bool JsonTraits<Quaternion>::Read(const Json& in, Quaternion& value, std::string
 }
 
 void JsonTraits<Color>::Write(Json& out, const Color& value) {
-    out = Json{{"r", value.r}, {"g", value.g}, {"b", value.b}, {"a", value.a}};
+    out = Json{{"r", Short(value.r)}, {"g", Short(value.g)}, {"b", Short(value.b)}, {"a", Short(value.a)}};
 }
 
 bool JsonTraits<Color>::Read(const Json& in, Color& value, std::string& expectedKind) {
@@ -71,10 +81,10 @@ bool JsonTraits<Color>::Read(const Json& in, Color& value, std::string& expected
 void JsonTraits<AnimationCurve>::Write(Json& out, const AnimationCurve& value) {
     Json keys = Json::array();
     for (const Keyframe& key : value.keys())
-        keys.push_back(Json{{"time", key.time},
-                            {"value", key.value},
-                            {"inTangent", key.inTangent},
-                            {"outTangent", key.outTangent}});
+        keys.push_back(Json{{"time", Short(key.time)},
+                            {"value", Short(key.value)},
+                            {"inTangent", Short(key.inTangent)},
+                            {"outTangent", Short(key.outTangent)}});
     out = Json{{"keys", keys}};
 }
 
