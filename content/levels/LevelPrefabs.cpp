@@ -92,7 +92,16 @@ GameObject* LevelPrefabs::Build(const LevelDocument& document) {
 
     GameObject* road = Child(root, "Road");
     road->SetLayer(GameLayers::Road);
-    road->AddComponent<RoadSurface>()->mesh = RoadMeshBuilder::BuildRoadSurfaceMesh(*config->roadSlices);
+    auto* surface = road->AddComponent<RoadSurface>();
+    surface->mesh = RoadMeshBuilder::BuildRoadSurfaceMesh(*config->roadSlices);
+    // One section covers the whole generated road.
+    auto* section = road->AddComponent<RoadSectionConfig>();
+    section->roadSurfaceDetetectionMethodType =
+        document.profiles.front().points.front().y > 0.0f ? ERoadSurfaceDetectionMethodType::Circular
+                                                         : ERoadSurfaceDetectionMethodType::Flat;
+    section->width = document.profiles.front().width;
+    section->roadMesh = surface->mesh;
+    config->roadSectionsConfigs.push_back(section);
 
     AddAreaModifiers(document, root, *config);
     AddPaths(document, root);

@@ -4,6 +4,7 @@
 #include "src/level/LevelDocument.h"
 #include "src/level/PerLayerCullingConfig.h"
 #include "src/track/RaceTrackAreaModifierBase.h"
+#include "src/track/RoadSectionConfig.h"
 #include "src/track/RoadSlicesMap.h"
 
 #include "engine/core/Behaviour.h"
@@ -22,6 +23,7 @@ public:
     float normalizedTrackStartPoint = 0.0f;
     float normalizedTrackFinishPoint = 1.0f;
     std::vector<RaceTrackAreaModifierBase*> raceTrackAreaModifiers;
+    std::vector<RoadSectionConfig*> roadSectionsConfigs;
     std::shared_ptr<std::vector<RoadSlice>> roadSlices = std::make_shared<std::vector<RoadSlice>>();
     // Obstacles in road coordinates; they are spawned by the obstacle system.
     std::vector<LevelDocument::Obstacle> obstaclePlacements;

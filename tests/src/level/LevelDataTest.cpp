@@ -66,3 +66,28 @@ TEST_F(LevelDataTest, DefaultsWhenAbsentAndErrorsForWrongTypes) {
 }
 
 } // namespace
+
+#include "src/level/LevelPrefabConfig.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/core/World.h"
+
+namespace {
+
+using namespace Tarvo::Velorun;
+
+class LevelPrefabConfigTest : public TestSupport::GameFixture {};
+
+TEST_F(LevelPrefabConfigTest, NoSlicesNoMapAndCurrentForgetsDestroyedContent) {
+    Engine::GameObject* level = Engine::GameObject::Create("Level");
+    auto* config = level->AddComponent<LevelPrefabConfig>();
+    EXPECT_EQ(config->RoadSlicesMap(), nullptr);
+    EXPECT_EQ(config->RoadSlicesCount(), 0);
+    EXPECT_EQ(config->TrackLength(), 0.0f);
+    LevelPrefabConfig::SetCurrent(config);
+    EXPECT_EQ(LevelPrefabConfig::Current(), config);
+    Engine::World::DestroyImmediate(level);
+    EXPECT_EQ(LevelPrefabConfig::Current(), nullptr);
+}
+
+} // namespace
