@@ -2,7 +2,9 @@
 
 #include "src/track/RoadSlicesMap.h"
 
+#include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace Tarvo::Velorun {
 namespace {
@@ -22,6 +24,7 @@ std::vector<std::string> LevelChecks::Check(const LevelDocument& document) {
     const std::vector<RoadSlice> slices = document.MakeRoadSlices();
     CheckSeparation(slices, problems);
     CheckEnds(document, slices.back().distanceFromStart, problems);
+    CheckFreeLanes(document, problems);
     return problems;
 }
 
@@ -121,6 +124,29 @@ void LevelChecks::CheckEnds(const LevelDocument& document, float trackLength, st
         if (obstacle.distance <= start || obstacle.distance >= finish ||
             std::fabs(obstacle.lateralOffset) > profile.width * 0.5f)
             problems.push_back("obstacles[" + std::to_string(i) + "]: not on the road between start and finish");
+    }
+}
+
+void LevelChecks::CheckFreeLanes(const LevelDocument& document, std::vector<std::string>& problems) {
+    const float halfWidth = document.profiles.front().width * 0.5f;
+    for (size_t i = 0; i < document.obstacles.size(); ++i) {
+        // The stretch across the road each obstacle near this one blocks, left to right.
+        std::vector<std::pair<float, float>> blocked;
+        for (const LevelDocument::Obstacle& other : document.obstacles)
+            if (std::fabs(other.distance - document.obstacles[i].distance) <= ObstacleGroupLength)
+                blocked.push_back({other.lateralOffset - ObstacleHalfWidth, other.lateralOffset + ObstacleHalfWidth});
+        std::sort(blocked.begin(), blocked.end());
+        float freeFrom = -halfWidth;
+        float widest = 0.0f;
+        for (const auto& [left, right] : blocked) {
+            widest = std::max(widest, left - freeFrom);
+            freeFrom = std::max(freeFrom, right);
+        }
+        widest = std::max(widest, halfWidth - freeFrom);
+        if (widest < FreeLaneWidth) {
+            problems.push_back("obstacles[" + std::to_string(i) + "]: no free lane past this obstacle group");
+            return;
+        }
     }
 }
 

@@ -18,6 +18,10 @@ public:
     static constexpr float BlockRespawnEndClearance = 10.0f;
     // Parts of the road closer than this along it are the same part.
     static constexpr float SamePartAlongRoad = 40.0f;
+    // Obstacles this close along the road form one group, which must leave a lane free.
+    static constexpr float ObstacleGroupLength = 10.0f;
+    static constexpr float ObstacleHalfWidth = 1.0f;
+    static constexpr float FreeLaneWidth = 2.5f;
     static constexpr float DistanceTolerance = 0.01f;
     static constexpr float FrameTolerance = 1e-3f;
 
@@ -28,6 +32,7 @@ private:
     static void CheckSlices(const LevelDocument& document, std::vector<std::string>& problems);
     static void CheckSeparation(const std::vector<RoadSlice>& slices, std::vector<std::string>& problems);
     static void CheckEnds(const LevelDocument& document, float trackLength, std::vector<std::string>& problems);
+    static void CheckFreeLanes(const LevelDocument& document, std::vector<std::string>& problems);
 };
 
 } // namespace Tarvo::Velorun

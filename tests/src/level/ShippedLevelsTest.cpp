@@ -148,6 +148,9 @@ TEST(LevelChecksTest, BrokenLayoutsAreCaught) {
          "not ordered left to right"},
         {"start grid", [](LevelDocument& d) { d.normalizedTrackStartPoint = 0.03f; }, "needed for the grid"},
         {"finish", [](LevelDocument& d) { d.normalizedTrackFinishPoint = 0.99f; }, "after the finish"},
+        {"no free lane", [](LevelDocument& d) {
+             for (float offset : {-4.0f, -2.0f, 0.0f, 2.0f, 4.0f}) d.obstacles.push_back({"Cone", 300.0f, offset, 0.0f, 0.0f});
+         }, "no free lane"},
         {"respawn end", [](LevelDocument& d) {
              d.raceTrackAreaModifiers.push_back({LevelDocument::BlockRespawnType, 0.9f, 1.0f, 0.0f});
          }, "touches an end"},
