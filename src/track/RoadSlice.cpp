@@ -45,7 +45,17 @@ RoadSlice RoadSlice::Lerp(const RoadSlice& a, const RoadSlice& b, float t) {
     t = Engine::Mathf::Clamp01(t);
     RoadSlice slice;
     slice.centerPoint = RoadSlicePoint::Lerp(a.centerPoint, b.centerPoint, t);
-    for (size_t i = 0; i < slice.points.size(); ++i) slice.points[i] = RoadSlicePoint::Lerp(a.points[i], b.points[i], t);
+    for (size_t i = 0; i < slice.points.size(); ++i) {
+        const RoadSlicePoint& from = a.points[i];
+        const RoadSlicePoint& to = b.points[i];
+        // On flat stretches the point normals are the centre normals: reuse that interpolation, same result.
+        if (from.normal == a.centerPoint.normal && to.normal == b.centerPoint.normal) {
+            slice.points[i] = {Vector3::Lerp(from.position, to.position, t), slice.centerPoint.normal,
+                               from.lateralOffset + (to.lateralOffset - from.lateralOffset) * t};
+        } else {
+            slice.points[i] = RoadSlicePoint::Lerp(from, to, t);
+        }
+    }
     slice.forward = Vector3::Slerp(a.forward, b.forward, t);
     slice.right = Vector3::Slerp(a.right, b.right, t);
     slice.width = a.width + (b.width - a.width) * t;

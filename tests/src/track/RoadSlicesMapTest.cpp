@@ -243,3 +243,25 @@ TEST_F(RoadSlicesMapProjectTest, ProjectUsesGroupsAndFallsBackToFullScan) {
 }
 
 } // namespace
+
+namespace {
+
+TEST(RoadSliceLerpTest, SharedNormalShortcutGivesThePlainInterpolation) {
+    using namespace Tarvo::Velorun;
+    for (const RoadProfile& profile : {RoadProfile::Flat(8.0f), RoadProfile::Pipe(9.0f, 6.0f)}) {
+        const Engine::Vector3 up = Engine::Vector3{0.1f, 1.0f, 0.0f}.normalized();
+        const RoadSlice a = profile.MakeSlice({0, 0, 0}, Engine::Vector3::forward(), Engine::Vector3::up(), 0.0f);
+        const RoadSlice b = profile.MakeSlice({0, 0, 2}, Engine::Vector3::forward(), up, 2.0f);
+        for (float t : {0.0f, 0.3f, 1.0f}) {
+            const RoadSlice slice = RoadSlice::Lerp(a, b, t);
+            for (size_t i = 0; i < slice.points.size(); ++i) {
+                const RoadSlicePoint plain = RoadSlicePoint::Lerp(a.points[i], b.points[i], t);
+                EXPECT_EQ(slice.points[i].position, plain.position);
+                EXPECT_EQ(slice.points[i].normal, plain.normal);
+                EXPECT_EQ(slice.points[i].lateralOffset, plain.lateralOffset);
+            }
+        }
+    }
+}
+
+} // namespace
