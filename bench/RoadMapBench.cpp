@@ -18,6 +18,7 @@ struct Road {
     std::unique_ptr<RoadSlicesMap> map;
     std::vector<Vector3> positions;
     std::vector<float> distances;
+    std::vector<Vector3> drive; // a car's positions step by step along the road
 
     Road() {
         LevelDocument document;
@@ -25,6 +26,8 @@ struct Road {
         TrackGenerator::Generate(TrackTheme::ForLeague(League::Xtreme), 21, 2000.0f, "Bench", document, problems);
         map = std::make_unique<RoadSlicesMap>(std::make_shared<std::vector<RoadSlice>>(document.MakeRoadSlices()),
                                               std::vector<RaceTrackAreaModifierBase*>{});
+        for (float d = 10.0f; d < map->TrackLength() - 10.0f; d += 0.6f) // 30 m/s at 0.02 s per step
+            drive.push_back(map->EvaluateRoadSlicePoint(d, 1.5f).position + Vector3{0.0f, 0.5f, 0.0f});
         Engine::Random random(5);
         for (int i = 0; i < 1024; ++i) {
             const float d = random.Range(0.0f, map->TrackLength());
@@ -63,13 +66,14 @@ BENCHMARK(BM_ProjectUsingGroups);
 // What a car does every physics step between full projections: reproject in the previous slice's frame.
 void BM_ProjectIncrementalFromPreviousSlice(benchmark::State& state) {
     const Road& road = Road::Get();
-    RoadSlice current = road.map->EvaluateByDistance(10.0f);
-    float distance = 10.0f;
+    RoadSlice current = road.map->ProjectFullScan(road.drive.front());
+    size_t step = 0;
     for (auto _ : state) {
-        distance += 0.6f; // 30 m/s at 0.02 s per step
-        if (distance > road.map->TrackLength() - 10.0f) distance = 10.0f;
-        const Vector3 position = road.map->EvaluateByDistance(distance).CenterPointPosition();
-        const float ahead = current.TRSMatrixInverse().MultiplyPoint3x4(position).z;
+        if (++step == road.drive.size()) {
+            step = 0;
+            current = road.map->ProjectFullScan(road.drive.front());
+        }
+        const float ahead = current.TRSMatrixInverse().MultiplyPoint3x4(road.drive[step]).z;
         current = road.map->EvaluateByDistance(current.distanceFromStart + ahead);
         benchmark::DoNotOptimize(current);
     }
