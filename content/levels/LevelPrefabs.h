@@ -1,0 +1,25 @@
+#pragma once
+
+#include "src/level/LevelDocument.h"
+
+#include <string>
+
+namespace Engine {
+class GameObject;
+class Prefab;
+} // namespace Engine
+
+namespace Tarvo::Velorun {
+
+// Level content: one prefab per document under resources/LevelPrefabs/, built from the document.
+class LevelPrefabs {
+public:
+    // Registers "LevelPrefabs/<name>" for every document found; returns how many.
+    static int RegisterAll();
+    // The level object: LevelPrefabConfig on the root, the road, area modifiers, paths, walls, scenery.
+    static Engine::GameObject* Build(const LevelDocument& document);
+    // Reads the prefab's document; a bad document is reported (file and field) and builds nothing.
+    static Engine::GameObject* BuildFromPrefab(const Engine::Prefab& prefab);
+};
+
+} // namespace Tarvo::Velorun

@@ -1,0 +1,48 @@
+#pragma once
+
+#include "src/level/LevelConfig.h"
+#include "src/level/League.h"
+
+#include "engine/math/Color.h"
+
+#include <string>
+#include <vector>
+
+namespace Tarvo::Velorun {
+
+// The character of a league's roads and their look.
+struct TrackTheme {
+    League league = League::None;
+    std::string name;
+    float width = 10.0f;
+    float pipeRadius = 0.0f;       // > 0: pipe-shaped cross-section
+    float minTurnRadius = 40.0f;
+    float maxTurnRadius = 120.0f;
+    float maxTurnAngle = 90.0f;    // degrees per bend
+    float maxSlope = 4.0f;         // degrees
+    float maxBank = 0.0f;          // degrees, into the bend
+    float straightChance = 0.3f;
+    float minStraight = 20.0f;
+    float maxStraight = 80.0f;
+    float baseHeight = 0.0f;       // road altitude above the ground plane
+    bool jumps = false;            // kickers followed by drops
+    bool levelCrossings = false;
+    bool walls = false;
+    std::vector<std::string> sceneryKinds;
+    float sceneryOffset = 8.0f;    // beyond the road edge
+    // Lighting of the level list entry.
+    std::string skyBoxMaterial;
+    Engine::Color skyTop;
+    Engine::Color skyHorizon;
+    Engine::Color ambient;
+    bool fog = false;
+    Engine::Color fogColor{1, 1, 1, 1};
+    float fogStart = 60.0f;
+    float fogEnd = 260.0f;
+    float drawDistance = 400.0f;
+
+    static const std::vector<TrackTheme>& All();
+    static const TrackTheme& ForLeague(League league);
+};
+
+} // namespace Tarvo::Velorun

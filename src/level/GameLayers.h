@@ -1,0 +1,16 @@
+#pragma once
+
+namespace Tarvo::Velorun {
+
+// The game's named layers; registered once at start-up, before anything asks for a layer by name.
+class GameLayers {
+public:
+    static constexpr int Road = 8;
+    static constexpr int ObstacleTrigger = 9;
+    static constexpr int PitstopRender = 10;
+    static constexpr int GarageRender = 11;
+
+    static void Register();
+};
+
+} // namespace Tarvo::Velorun

@@ -1,0 +1,7 @@
+#pragma once
+
+namespace Tarvo::Velorun {
+
+class RaceTrackAreaModifierParametersBase {};
+
+} // namespace Tarvo::Velorun
