@@ -112,12 +112,15 @@ void Collider::RemoveObject(PhysicsWorld& w) {
     object.reset();
 }
 
+void Collider::RefreshLayer(PhysicsWorld& w) {
+    if (!object || proxy.layer == gameObject()->layer()) return;
+    proxy.layer = gameObject()->layer();
+    w.Dynamics().refreshBroadphaseProxy(object.get());
+}
+
 void Collider::SyncStatic(PhysicsWorld& w) {
     if (!object || ownerBody) return;
-    if (proxy.layer != gameObject()->layer()) {
-        proxy.layer = gameObject()->layer();
-        w.Dynamics().refreshBroadphaseProxy(object.get());
-    }
+    RefreshLayer(w);
     const Vector3 p = transform()->position();
     const Quaternion r = transform()->rotation();
     if (p == lastPosition && r.x == lastRotation.x && r.y == lastRotation.y && r.z == lastRotation.z &&

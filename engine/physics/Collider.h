@@ -53,6 +53,8 @@ private:
     void RemoveObject(PhysicsWorld& world);
     void Release(PhysicsWorld& world);
     void SyncStatic(PhysicsWorld& world);
+    // A changed object layer refilters the pairs of this collider's own object.
+    void RefreshLayer(PhysicsWorld& world);
     void PlaceFollower(const Vector3& bodyPosition, const Quaternion& bodyRotation);
     Vector3 ShapePosition() const;
 

@@ -370,7 +370,10 @@ void Rigidbody::PreStep(PhysicsWorld& w, float dt) {
             pendingSpinAcceleration = Vector3::zero();
         }
     }
-    for (Collider* c : triggers) c->PlaceFollower(p, r);
+    for (Collider* c : triggers) {
+        c->RefreshLayer(w);
+        c->PlaceFollower(p, r);
+    }
     // Wheel impulses go in before the step rather than after it (as a Bullet action would), so a
     // parked car reads zero velocity instead of the one step of gravity its springs took back.
     if (vehicle) vehicle->Drive(dt);

@@ -1,6 +1,7 @@
 #include "engine/physics/SphereCollider.h"
 #include "tests/engine/physics/PhysicsFixture.h"
 
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
@@ -195,6 +196,25 @@ TEST_F(RigidbodyMotion, DestroyedBodiesLeaveTheWorldAtTheEndOfTheFrame) {
     EXPECT_TRUE(Engine::Physics::Raycast({0, 0, 0}, {0, 0, 1}));
     Step();
     EXPECT_FALSE(Engine::Physics::Raycast({0, 0, 0}, {0, 0, 1}));
+}
+
+TEST_F(RigidbodyMotion, BoxSlidesOverMeshSeamsWithoutBumps) {
+    // 1 m triangles: the box crosses dozens of inner edges.
+    MeshGround(GridMesh(100.0f, 100, [](float, float) { return 0.0f; }));
+    Rigidbody* body = DynamicBox({0, 0.5f, 0}, {1, 1, 1});
+    Step(20);
+    body->SetVelocity({7, 0, 5});
+    float steepest = 0.0f;
+    for (int i = 0; i < 60; ++i) {
+        Step();
+        steepest = std::max(steepest, std::abs(body->velocity().y));
+    }
+    EXPECT_GT(body->position().x, 2.0f);
+    // Unsmoothed edges throw this box up at over 1 m/s and tumble it; a corner crossing a vertex
+    // still gives a small kick.
+    EXPECT_LT(steepest, 0.25f);
+    EXPECT_NEAR(body->position().y, 0.5f, 0.01f);
+    EXPECT_LT(body->angularVelocity().magnitude(), 0.05f);
 }
 
 struct CcdCase {
