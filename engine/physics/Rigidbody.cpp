@@ -54,7 +54,7 @@ struct SweepCallback : btCollisionWorld::ClosestConvexResultCallback {
 Rigidbody::Rigidbody() = default;
 
 Rigidbody::~Rigidbody() {
-    if (world) world->Unregister(this);
+    if (world) world->Unregister(this, false);
 }
 
 void Rigidbody::OnEnable() {
