@@ -174,6 +174,20 @@ TEST_F(RigidbodyMotion, TorqueModes) {
     EXPECT_NEAR(body->angularVelocity().y, 3.0f + 1.0f, 1e-3f);
 }
 
+TEST_F(RigidbodyMotion, FrozenAxesDoNotMove) {
+    Rigidbody* body = DynamicBox({0, 10, 0}, {1, 1, 1});
+    body->SetConstraints(static_cast<Engine::RigidbodyConstraints>(Engine::FreezePositionY | Engine::FreezeRotation));
+    body->AddTorque({5, 5, 5}, ForceMode::Impulse);
+    body->AddForce({1, 0, 0}, ForceMode::VelocityChange);
+    Step(25);
+    EXPECT_FLOAT_EQ(body->position().y, 10.0f);
+    EXPECT_NEAR(body->position().x, 0.5f, 1e-4f);
+    EXPECT_NEAR(Quaternion::Angle(body->rotation(), Quaternion::identity()), 0.0f, 1e-3f);
+    body->SetConstraints(Engine::RigidbodyConstraints::None);
+    Step(25);
+    EXPECT_LT(body->position().y, 9.0f);
+}
+
 TEST_F(RigidbodyMotion, DisablingTheBodyLeavesItsCollidersStatic) {
     FlatGround();
     Rigidbody* body = DynamicBox({0, 5, 0}, {1, 1, 1});
