@@ -59,6 +59,19 @@ Vector3 Collider::ShapePosition() const {
     return t->position() + t->rotation() * Vector3::Scale(shapeCenter, t->lossyScale());
 }
 
+void Collider::RememberLocalPose() {
+    joinedLocalPosition = transform()->localPosition();
+    joinedLocalRotation = transform()->localRotation();
+    joinedLocalScale = transform()->localScale();
+}
+
+bool Collider::LocalPoseChanged() const {
+    const Quaternion& r = transform()->localRotation();
+    return !(transform()->localPosition() == joinedLocalPosition) || !(transform()->localScale() == joinedLocalScale) ||
+           r.x != joinedLocalRotation.x || r.y != joinedLocalRotation.y || r.z != joinedLocalRotation.z ||
+           r.w != joinedLocalRotation.w;
+}
+
 void Collider::Rebuild(PhysicsWorld& w) {
     Release(w);
     shape = BuildShape(Abs(transform()->lossyScale()));

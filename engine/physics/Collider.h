@@ -57,6 +57,8 @@ private:
     void RefreshLayer(PhysicsWorld& world);
     void PlaceFollower(const Vector3& bodyPosition, const Quaternion& bodyRotation);
     Vector3 ShapePosition() const;
+    void RememberLocalPose();
+    bool LocalPoseChanged() const;
 
     bool trigger = false;
     Vector3 shapeCenter = Vector3::zero();
@@ -72,6 +74,10 @@ private:
     Quaternion bodyLocalRotation;
     Vector3 lastPosition;
     Quaternion lastRotation;
+    // The object's local pose when it joined the body, to notice parts being moved on the body.
+    Vector3 joinedLocalPosition;
+    Quaternion joinedLocalRotation;
+    Vector3 joinedLocalScale;
 };
 
 } // namespace Engine

@@ -188,6 +188,8 @@ void PhysicsWorld::RefilterAll() {
 }
 
 void PhysicsWorld::FixedStep(float fixedDeltaTime) {
+    for (Rigidbody* b : bodies)
+        if (b->body && b->PartsMoved()) MarkDirty(b);
     Flush();
     if (layerVersion != Physics::LayerCollisionVersion()) {
         layerVersion = Physics::LayerCollisionVersion();

@@ -250,6 +250,7 @@ void Rigidbody::GatherParts() {
         if (c->world != world || !c->shape || !c->CanJoinBody() || c->attachedRigidbody() != this) continue;
         c->RemoveObject(*world);
         c->ownerBody = this;
+        c->RememberLocalPose();
         c->bodyLocalPosition = toLocal * (c->ShapePosition() - pivot);
         c->bodyLocalRotation = toLocal * c->transform()->rotation();
         (c->isTrigger() ? triggers : parts).push_back(c);
@@ -339,6 +340,12 @@ void Rigidbody::RemoveFromWorld(PhysicsWorld& w) {
     triggers.clear();
     body.reset();
     compound.reset();
+}
+
+bool Rigidbody::PartsMoved() const {
+    // Only parts below the body can move relative to it; its own object's colliders move with it.
+    const auto moved = [this](const Collider* c) { return c->gameObject() != gameObject() && c->LocalPoseChanged(); };
+    return std::any_of(parts.begin(), parts.end(), moved) || std::any_of(triggers.begin(), triggers.end(), moved);
 }
 
 void Rigidbody::PreStep(PhysicsWorld& w, float dt) {

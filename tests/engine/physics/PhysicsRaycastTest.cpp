@@ -122,6 +122,12 @@ TEST_F(PhysicsRaycast, DisablingOneColliderOfABodyKeepsTheRest) {
     ASSERT_TRUE(Physics::Raycast({0, 10, 10}, {0, 0, -1}, 20.0f, LayerMask::Everything(), hit));
     EXPECT_EQ(hit.collider, body->GetComponent<Engine::BoxCollider>());
     EXPECT_NEAR(body->velocity().z, 1.0f, 1e-5f);
+    // Moving a part on the body reshapes the body before the next step.
+    nose->GetComponent<Engine::SphereCollider>()->SetEnabled(true);
+    nose->transform()->SetLocalPosition({0, 0, 4});
+    Step();
+    ASSERT_TRUE(Physics::Raycast({0, 10, 10}, {0, 0, -1}, 20.0f, LayerMask::Everything(), hit));
+    EXPECT_NEAR(hit.point.z, body->position().z + 4.5f, 1e-3f);
 }
 
 } // namespace
