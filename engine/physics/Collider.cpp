@@ -59,6 +59,19 @@ Vector3 Collider::ShapePosition() const {
     return t->position() + t->rotation() * Vector3::Scale(shapeCenter, t->lossyScale());
 }
 
+void Collider::RememberLocalPose() {
+    joinedLocalPosition = transform()->localPosition();
+    joinedLocalRotation = transform()->localRotation();
+    joinedLocalScale = transform()->localScale();
+}
+
+bool Collider::LocalPoseChanged() const {
+    const Quaternion& r = transform()->localRotation();
+    return !(transform()->localPosition() == joinedLocalPosition) || !(transform()->localScale() == joinedLocalScale) ||
+           r.x != joinedLocalRotation.x || r.y != joinedLocalRotation.y || r.z != joinedLocalRotation.z ||
+           r.w != joinedLocalRotation.w;
+}
+
 void Collider::Rebuild(PhysicsWorld& w) {
     Release(w);
     shape = BuildShape(Abs(transform()->lossyScale()));
@@ -112,12 +125,15 @@ void Collider::RemoveObject(PhysicsWorld& w) {
     object.reset();
 }
 
+void Collider::RefreshLayer(PhysicsWorld& w) {
+    if (!object || proxy.layer == gameObject()->layer()) return;
+    proxy.layer = gameObject()->layer();
+    w.Dynamics().refreshBroadphaseProxy(object.get());
+}
+
 void Collider::SyncStatic(PhysicsWorld& w) {
     if (!object || ownerBody) return;
-    if (proxy.layer != gameObject()->layer()) {
-        proxy.layer = gameObject()->layer();
-        w.Dynamics().refreshBroadphaseProxy(object.get());
-    }
+    RefreshLayer(w);
     const Vector3 p = transform()->position();
     const Quaternion r = transform()->rotation();
     if (p == lastPosition && r.x == lastRotation.x && r.y == lastRotation.y && r.z == lastRotation.z &&

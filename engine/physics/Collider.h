@@ -53,8 +53,12 @@ private:
     void RemoveObject(PhysicsWorld& world);
     void Release(PhysicsWorld& world);
     void SyncStatic(PhysicsWorld& world);
+    // A changed object layer refilters the pairs of this collider's own object.
+    void RefreshLayer(PhysicsWorld& world);
     void PlaceFollower(const Vector3& bodyPosition, const Quaternion& bodyRotation);
     Vector3 ShapePosition() const;
+    void RememberLocalPose();
+    bool LocalPoseChanged() const;
 
     bool trigger = false;
     Vector3 shapeCenter = Vector3::zero();
@@ -70,6 +74,10 @@ private:
     Quaternion bodyLocalRotation;
     Vector3 lastPosition;
     Quaternion lastRotation;
+    // The object's local pose when it joined the body, to notice parts being moved on the body.
+    Vector3 joinedLocalPosition;
+    Quaternion joinedLocalRotation;
+    Vector3 joinedLocalScale;
 };
 
 } // namespace Engine

@@ -2,7 +2,7 @@
 
 #include <vector>
 
-class btBroadphaseProxy;
+struct btBroadphaseProxy;
 class btCollisionObject;
 
 namespace Engine {

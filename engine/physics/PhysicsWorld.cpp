@@ -137,7 +137,7 @@ void PhysicsWorld::Register(Rigidbody* body) {
     MarkCollidersBelowDirty(body);
 }
 
-void PhysicsWorld::Unregister(Rigidbody* body) {
+void PhysicsWorld::Unregister(Rigidbody* body, bool reassignColliders) {
     if (body->world != this) return;
     body->RemoveFromWorld(*this);
     std::erase(bodies, body);
@@ -145,7 +145,7 @@ void PhysicsWorld::Unregister(Rigidbody* body) {
     body->dirty = false;
     body->world = nullptr;
     // Its colliders now belong to a body further up, or stand alone.
-    MarkCollidersBelowDirty(body);
+    if (reassignColliders) MarkCollidersBelowDirty(body);
 }
 
 void PhysicsWorld::MarkCollidersBelowDirty(Rigidbody* body) {
@@ -188,6 +188,8 @@ void PhysicsWorld::RefilterAll() {
 }
 
 void PhysicsWorld::FixedStep(float fixedDeltaTime) {
+    for (Rigidbody* b : bodies)
+        if (b->body && b->PartsMoved()) MarkDirty(b);
     Flush();
     if (layerVersion != Physics::LayerCollisionVersion()) {
         layerVersion = Physics::LayerCollisionVersion();

@@ -50,7 +50,8 @@ private:
     void Register(Collider* collider);
     void Unregister(Collider* collider);
     void Register(Rigidbody* body);
-    void Unregister(Rigidbody* body);
+    // reassignColliders is false while the object itself is being torn down.
+    void Unregister(Rigidbody* body, bool reassignColliders = true);
     void MarkDirty(Collider* collider);
     void MarkDirty(Rigidbody* body);
     void MarkCollidersBelowDirty(Rigidbody* body);

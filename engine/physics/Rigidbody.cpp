@@ -54,7 +54,7 @@ struct SweepCallback : btCollisionWorld::ClosestConvexResultCallback {
 Rigidbody::Rigidbody() = default;
 
 Rigidbody::~Rigidbody() {
-    if (world) world->Unregister(this);
+    if (world) world->Unregister(this, false);
 }
 
 void Rigidbody::OnEnable() {
@@ -250,6 +250,7 @@ void Rigidbody::GatherParts() {
         if (c->world != world || !c->shape || !c->CanJoinBody() || c->attachedRigidbody() != this) continue;
         c->RemoveObject(*world);
         c->ownerBody = this;
+        c->RememberLocalPose();
         c->bodyLocalPosition = toLocal * (c->ShapePosition() - pivot);
         c->bodyLocalRotation = toLocal * c->transform()->rotation();
         (c->isTrigger() ? triggers : parts).push_back(c);
@@ -341,6 +342,12 @@ void Rigidbody::RemoveFromWorld(PhysicsWorld& w) {
     compound.reset();
 }
 
+bool Rigidbody::PartsMoved() const {
+    // Only parts below the body can move relative to it; its own object's colliders move with it.
+    const auto moved = [this](const Collider* c) { return c->gameObject() != gameObject() && c->LocalPoseChanged(); };
+    return std::any_of(parts.begin(), parts.end(), moved) || std::any_of(triggers.begin(), triggers.end(), moved);
+}
+
 void Rigidbody::PreStep(PhysicsWorld& w, float dt) {
     if (proxy.layer != gameObject()->layer()) {
         proxy.layer = gameObject()->layer();
@@ -370,7 +377,10 @@ void Rigidbody::PreStep(PhysicsWorld& w, float dt) {
             pendingSpinAcceleration = Vector3::zero();
         }
     }
-    for (Collider* c : triggers) c->PlaceFollower(p, r);
+    for (Collider* c : triggers) {
+        c->RefreshLayer(w);
+        c->PlaceFollower(p, r);
+    }
     // Wheel impulses go in before the step rather than after it (as a Bullet action would), so a
     // parked car reads zero velocity instead of the one step of gravity its springs took back.
     if (vehicle) vehicle->Drive(dt);

@@ -95,6 +95,7 @@ private:
     void GatherParts();
     Vector3 AutomaticCenterOfMass() const;
     void ApplyMotionOptions();
+    bool PartsMoved() const;
     void PreStep(PhysicsWorld& world, float dt);
     void PostStep(PhysicsWorld& world, float dt);
     void SweepStep(PhysicsWorld& world);

@@ -102,6 +102,32 @@ TEST_F(PhysicsRaycast, MissesCollidersOfDestroyedAndInactiveObjects) {
     EXPECT_FALSE(Physics::Raycast({0, 0, 0}, {0, 0, 1}, 100.0f));
     near->SetActive(true);
     EXPECT_TRUE(Physics::Raycast({0, 0, 0}, {0, 0, 1}, 100.0f));
+    near->GetComponent<Engine::BoxCollider>()->SetEnabled(false);
+    EXPECT_FALSE(Physics::Raycast({0, 0, 0}, {0, 0, 1}, 100.0f));
+}
+
+TEST_F(PhysicsRaycast, DisablingOneColliderOfABodyKeepsTheRest) {
+    Engine::Rigidbody* body = DynamicBox({0, 10, 0}, {1, 1, 1});
+    body->SetUseGravity(false);
+    auto* nose = Engine::GameObject::Create("Nose");
+    nose->transform()->SetParent(body->transform(), false);
+    nose->transform()->SetLocalPosition({0, 0, 2});
+    nose->AddComponent<Engine::SphereCollider>()->SetRadius(0.5f);
+    body->SetVelocity({0, 0, 1});
+    Step();
+    EXPECT_TRUE(Physics::Raycast({0, 10, 10}, {0, 0, -1}, 7.6f));
+    nose->GetComponent<Engine::SphereCollider>()->SetEnabled(false);
+    EXPECT_FALSE(Physics::Raycast({0, 10, 10}, {0, 0, -1}, 7.6f));
+    RaycastHit hit;
+    ASSERT_TRUE(Physics::Raycast({0, 10, 10}, {0, 0, -1}, 20.0f, LayerMask::Everything(), hit));
+    EXPECT_EQ(hit.collider, body->GetComponent<Engine::BoxCollider>());
+    EXPECT_NEAR(body->velocity().z, 1.0f, 1e-5f);
+    // Moving a part on the body reshapes the body before the next step.
+    nose->GetComponent<Engine::SphereCollider>()->SetEnabled(true);
+    nose->transform()->SetLocalPosition({0, 0, 4});
+    Step();
+    ASSERT_TRUE(Physics::Raycast({0, 10, 10}, {0, 0, -1}, 20.0f, LayerMask::Everything(), hit));
+    EXPECT_NEAR(hit.point.z, body->position().z + 4.5f, 1e-3f);
 }
 
 } // namespace

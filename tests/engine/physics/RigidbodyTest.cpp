@@ -1,6 +1,7 @@
 #include "engine/physics/SphereCollider.h"
 #include "tests/engine/physics/PhysicsFixture.h"
 
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
@@ -173,6 +174,20 @@ TEST_F(RigidbodyMotion, TorqueModes) {
     EXPECT_NEAR(body->angularVelocity().y, 3.0f + 1.0f, 1e-3f);
 }
 
+TEST_F(RigidbodyMotion, FrozenAxesDoNotMove) {
+    Rigidbody* body = DynamicBox({0, 10, 0}, {1, 1, 1});
+    body->SetConstraints(static_cast<Engine::RigidbodyConstraints>(Engine::FreezePositionY | Engine::FreezeRotation));
+    body->AddTorque({5, 5, 5}, ForceMode::Impulse);
+    body->AddForce({1, 0, 0}, ForceMode::VelocityChange);
+    Step(25);
+    EXPECT_FLOAT_EQ(body->position().y, 10.0f);
+    EXPECT_NEAR(body->position().x, 0.5f, 1e-4f);
+    EXPECT_NEAR(Quaternion::Angle(body->rotation(), Quaternion::identity()), 0.0f, 1e-3f);
+    body->SetConstraints(Engine::RigidbodyConstraints::None);
+    Step(25);
+    EXPECT_LT(body->position().y, 9.0f);
+}
+
 TEST_F(RigidbodyMotion, DisablingTheBodyLeavesItsCollidersStatic) {
     FlatGround();
     Rigidbody* body = DynamicBox({0, 5, 0}, {1, 1, 1});
@@ -195,6 +210,25 @@ TEST_F(RigidbodyMotion, DestroyedBodiesLeaveTheWorldAtTheEndOfTheFrame) {
     EXPECT_TRUE(Engine::Physics::Raycast({0, 0, 0}, {0, 0, 1}));
     Step();
     EXPECT_FALSE(Engine::Physics::Raycast({0, 0, 0}, {0, 0, 1}));
+}
+
+TEST_F(RigidbodyMotion, BoxSlidesOverMeshSeamsWithoutBumps) {
+    // 1 m triangles: the box crosses dozens of inner edges.
+    MeshGround(GridMesh(100.0f, 100, [](float, float) { return 0.0f; }));
+    Rigidbody* body = DynamicBox({0, 0.5f, 0}, {1, 1, 1});
+    Step(20);
+    body->SetVelocity({7, 0, 5});
+    float steepest = 0.0f;
+    for (int i = 0; i < 60; ++i) {
+        Step();
+        steepest = std::max(steepest, std::abs(body->velocity().y));
+    }
+    EXPECT_GT(body->position().x, 2.0f);
+    // Unsmoothed edges throw this box up at over 1 m/s and tumble it; a corner crossing a vertex
+    // still gives a small kick.
+    EXPECT_LT(steepest, 0.25f);
+    EXPECT_NEAR(body->position().y, 0.5f, 0.01f);
+    EXPECT_LT(body->angularVelocity().magnitude(), 0.05f);
 }
 
 struct CcdCase {

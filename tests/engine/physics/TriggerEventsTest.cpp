@@ -110,6 +110,26 @@ TEST_F(TriggerEvents, DisabledBehavioursAreSkipped) {
     EXPECT_EQ(ballLog->entries.size(), 1u);
 }
 
+TEST_F(TriggerEvents, TheBodysObjectHearsAboutItsChildColliders) {
+    Gate();
+    GameObject* car = GameObject::Create("Car");
+    car->transform()->SetPosition({-3, 0, 0});
+    auto* body = car->AddComponent<Rigidbody>();
+    body->SetUseGravity(false);
+    auto* carLog = car->AddComponent<TriggerRecorder>();
+    GameObject* bumper = GameObject::Create("Bumper");
+    bumper->transform()->SetParent(car->transform(), false);
+    auto* bumperLog = bumper->AddComponent<TriggerRecorder>();
+    bumper->AddComponent<Engine::SphereCollider>()->SetRadius(0.25f);
+    body->SetVelocity({5, 0, 0});
+    Step(20);
+    EXPECT_EQ(carLog->entries.size(), 1u);
+    EXPECT_EQ(bumperLog->entries.size(), 1u);
+    ASSERT_EQ(gateLog->entries.size(), 1u);
+    EXPECT_EQ(gateLog->entries[0]->gameObject(), bumper);
+    EXPECT_EQ(gateLog->entries[0]->attachedRigidbody(), body);
+}
+
 TEST_F(TriggerEvents, PairsEnteringInOneStepArriveInInstanceOrder) {
     // Two gates side by side, one ball reaching both in the same step.
     std::vector<GameObject*> gates;

@@ -3,6 +3,7 @@
 #include "tests/engine/physics/PhysicsFixture.h"
 
 #include <algorithm>
+#include <cmath>
 #include <array>
 #include <vector>
 
@@ -176,6 +177,31 @@ TEST_F(WheelColliders, WheelsOnlySeeLayersTheirCarCollidesWith) {
     Engine::WheelHit hit;
     ASSERT_TRUE(car.wheels[0]->GetGroundHit(hit));
     EXPECT_NEAR(hit.point.y, 0.0f, 1e-3f);
+}
+
+// A fresh world each run, the same inputs: the same poses to the last bit.
+std::vector<float> DriveOnce() {
+    Engine::GameLoop loop;
+    Engine::PhysicsWorld world;
+    MeshGround(GridMesh(400.0f, 100, [](float x, float z) { return 0.2f * std::sin(x * 0.1f) * std::cos(z * 0.1f); }));
+    TestCar car = TestCar::Create({0, 1.0f, 0});
+    std::vector<float> trace;
+    for (int i = 0; i < 200; ++i) {
+        car.Motor(i < 100 ? 500.0f : 0.0f);
+        car.Steer(i > 50 ? 10.0f : 0.0f);
+        world.FixedStep(0.02f);
+        const Vector3 p = car.body->position();
+        trace.insert(trace.end(), {p.x, p.y, p.z});
+    }
+    return trace;
+}
+
+TEST(WheelColliderRuns, RepeatExactly) {
+    const std::vector<float> first = DriveOnce();
+    const std::vector<float> second = DriveOnce();
+    ASSERT_EQ(first.size(), second.size());
+    EXPECT_EQ(first, second);
+    EXPECT_GT(std::abs(first[first.size() - 3]), 1.0f);  // it did drive somewhere
 }
 
 } // namespace
