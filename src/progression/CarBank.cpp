@@ -75,9 +75,18 @@ void CarBank::ImportFromJson(std::string_view json) {
         for (int i = 0; i < std::min(given, car->TierCount()); ++i) {
             CarTier& tier = car->GetTier(i);
             const CarUpgradeParameters::Tier& read = entry.Tiers[static_cast<size_t>(i)];
-            tier.HandlingUpgradeValues = read.HandlingUpgradeValues;
-            tier.MaxSpeedUpgradeValues = read.MaxSpeedUpgradeValues;
-            tier.AccelerationUpgradeValues = read.AccelerationUpgradeValues;
+            // Spec levels index these lists, so a list without its stage 0 is not taken.
+            const auto take = [&](std::vector<SpecUpgradeStage>& target, const std::vector<SpecUpgradeStage>& stages, Spec spec) {
+                if (!stages.empty()) {
+                    target = stages;
+                    return;
+                }
+                Engine::Debug::LogError("Car " + std::to_string(car->ID()) + " tier " + std::to_string(i) + ": no stage for " +
+                                        ToString(spec) + ", the old table is kept");
+            };
+            take(tier.HandlingUpgradeValues, read.HandlingUpgradeValues, Spec::Handling);
+            take(tier.MaxSpeedUpgradeValues, read.MaxSpeedUpgradeValues, Spec::TopSpeed);
+            take(tier.AccelerationUpgradeValues, read.AccelerationUpgradeValues, Spec::Acceleration);
             tier.UpgradePrizes = read.UpgradePrizes;
         }
     }

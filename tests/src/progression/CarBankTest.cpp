@@ -78,6 +78,8 @@ TEST_F(CarBankTest, ImportReportsBlankTextUnknownCarsAndWrongTierCounts) {
     EXPECT_TRUE(log->Contains("Неправильноe количество тиров в данных о машине [name: Car1 id: 1]! Должно быть [2] вместо [1]"));
     EXPECT_EQ(bank.GetItemT(1)->GetTier(0).HandlingUpgradeValues[1].Cost, 55);  // the given tier is still taken
     EXPECT_EQ(bank.GetItemT(1)->GetTier(1).HandlingUpgradeValues[1].Cost, 10);
+    EXPECT_EQ(bank.GetItemT(1)->GetTier(0).MaxSpeedUpgradeValues.size(), 2u);  // an empty table is not taken
+    EXPECT_TRUE(log->Contains("Car 1 tier 0: no stage for TopSpeed, the old table is kept"));
 }
 
 } // namespace
