@@ -92,11 +92,11 @@ int UpgradeCarHelper::GetAllSpecLevelSumMax(int carId) {
 }
 
 int UpgradeCarHelper::GetSpecValueCurrent(int carId, Spec spec) {
-    return GetAllUpgradeStagesCurrent(carId, spec)[static_cast<size_t>(GetSpecLevelCurrent(carId, spec))].Value;
+    return GetAllUpgradeStagesCurrent(carId, spec).at(static_cast<size_t>(GetSpecLevelCurrent(carId, spec))).Value;
 }
 
 int UpgradeCarHelper::GetSpecValueNext(int carId, Spec spec) {
-    return GetAllUpgradeStagesCurrent(carId, spec)[static_cast<size_t>(GetSpecLevelNext(carId, spec))].Value;
+    return GetAllUpgradeStagesCurrent(carId, spec).at(static_cast<size_t>(GetSpecLevelNext(carId, spec))).Value;
 }
 
 int UpgradeCarHelper::GetSpecValueMax(int carId, Spec spec) { return GetAllUpgradeStagesMax(carId, spec).back().Value; }
@@ -109,7 +109,7 @@ int UpgradeCarHelper::GetSpecValueMaxForAll(Spec spec) {
 
 int UpgradeCarHelper::GetSpecUpgradeCost(int carId, Spec spec) {
     if (IsSpecMax(carId, spec)) return MaxCost;
-    return GetAllUpgradeStagesCurrent(carId, spec)[static_cast<size_t>(GetSpecLevelCurrent(carId, spec) + 1)].Cost;
+    return GetAllUpgradeStagesCurrent(carId, spec).at(static_cast<size_t>(GetSpecLevelCurrent(carId, spec) + 1)).Cost;
 }
 
 int UpgradeCarHelper::GetMinSpecUpgradeCost(int carId) {

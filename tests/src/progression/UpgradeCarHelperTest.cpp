@@ -42,6 +42,20 @@ TEST_F(UpgradeCarHelperTest, CostsAreThePriceOfTheNextStageAndTheLargestIntAtThe
     EXPECT_EQ(UpgradeCarHelper::GetMinSpecUpgradeCost(1), 10);  // the other specs' first stage
 }
 
+TEST_F(UpgradeCarHelperTest, ValuesAreReadAtTheCurrentAndNextLevelAndAtTheTopOfTheLastTier) {
+    UseCars({CarItem(1, {Tier(3, 2, 2), Tier(2, 2, 4)}), CarItem(2, {Tier(5, 2, 2)})});
+    struct Case { int level; int current; int next; };
+    for (const Case& c : {Case{0, 0, 10}, Case{1, 10, 20}, Case{2, 20, 20}}) {
+        UpgradeCarHelper::SetSpecLevelCurrent(1, Spec::Handling, c.level);
+        EXPECT_EQ(UpgradeCarHelper::GetSpecValueCurrent(1, Spec::Handling), c.current) << "level " << c.level;
+        EXPECT_EQ(UpgradeCarHelper::GetSpecValueNext(1, Spec::Handling), c.next) << "level " << c.level;
+    }
+    EXPECT_EQ(UpgradeCarHelper::GetSpecValueMax(1, Spec::Handling), 10);
+    EXPECT_EQ(UpgradeCarHelper::GetSpecValueMax(1, Spec::Acceleration), 30);
+    EXPECT_EQ(UpgradeCarHelper::GetSpecValueMaxForAll(Spec::Handling), 40);
+    EXPECT_EQ(UpgradeCarHelper::GetSpecValueMaxForAll(Spec::Acceleration), 30);
+}
+
 TEST_F(UpgradeCarHelperTest, BuyingASpecSpendsItsCostRaisesTheLevelAndTellsListeners) {
     UseCars({CarItem(1, {Tier(3, 2, 2)})});
     Profile().AddCurrency(25, ECurrencyIncomeSource::LevelCompletion);
