@@ -31,6 +31,8 @@ bool DropUnknown(std::vector<int>& ids, const IDataBank& bank, const std::string
 
 bool CheckItems(UnlockedItemData& items, EUnlockableItemType type) {
     const IDataBank& bank = *UnlockItemTypeExtensions::GetDataBank(type);
+    // A bank that failed to load (already reported) says nothing about what the player owns.
+    if (bank.Items().empty()) return false;
     const std::string what = ToString(type);
     bool mended = DropUnknown(items.receivedIDs, bank, what);
     DropUnknown(items.viewedIDs, bank, what + " (viewed)");
@@ -46,7 +48,8 @@ bool CheckItems(UnlockedItemData& items, EUnlockableItemType type) {
 }
 
 bool Clamp(int& value, int low, int high, const std::string& what) {
-    const int clamped = std::clamp(value, low, std::max(low, high));
+    if (high < low) return false;  // nothing valid to clamp to; the bank has reported its own problem
+    const int clamped = std::clamp(value, low, high);
     if (clamped == value) return false;
     Engine::Debug::LogError("Profile: " + what + " " + std::to_string(value) + " clamped to " + std::to_string(clamped));
     value = clamped;
@@ -55,6 +58,7 @@ bool Clamp(int& value, int low, int high, const std::string& what) {
 
 bool CheckUpgrades(CarUpgradeGameData& upgrades) {
     const CarBank& bank = CarBank::Instance();
+    if (bank.ItemsT().empty()) return false;
     bool mended = false;
     std::erase_if(upgrades.carUpgradeStates, [&](const CarUpgradeState& state) {
         if (bank.Contains(state.carId)) return false;
@@ -64,6 +68,7 @@ bool CheckUpgrades(CarUpgradeGameData& upgrades) {
     });
     for (CarUpgradeState& state : upgrades.carUpgradeStates) {
         const Car& car = *bank.GetItemT(state.carId);
+        if (car.TierCount() == 0) continue;
         const std::string of = " of car " + std::to_string(state.carId);
         mended |= Clamp(state.carTier, 0, car.TierCount() - 1, "tier" + of);
         const CarTier& tier = car.GetTier(state.carTier);
@@ -85,13 +90,16 @@ bool ProfileCatalogueCheck::Apply(PlayerProfile& profile) {
     mended |= CheckUpgrades(profile.CarUpgradeData());
 
     const RewardsAndProgressionData& parameters = RewardsAndProgressionGameParameters::InstanceData();
-    const int lastLeague = static_cast<int>(parameters.Leagues.size()) - 1;
-    LevelProgressLeagueGameData& leagues = profile.LevelProgressLeagueData();
-    mended |= Clamp(leagues.currentLeagueIndex, 0, lastLeague, "current league index");
-    mended |= Clamp(leagues.lastLeagueIndex, 0, lastLeague, "last league index");
-    mended |= Clamp(profile.LeagueData().MaxUnlockedLeagueIndex, 0, lastLeague, "highest unlocked league index");
-    mended |= Clamp(profile.LeagueData().MaxViewedLeagueIndex, 0, lastLeague, "highest viewed league index");
-    mended |= Clamp(profile.BossData().CurrentBossIndex, 0, static_cast<int>(parameters.Bosses.size()) - 1, "boss index");
+    if (!parameters.Leagues.empty()) {
+        const int lastLeague = static_cast<int>(parameters.Leagues.size()) - 1;
+        LevelProgressLeagueGameData& leagues = profile.LevelProgressLeagueData();
+        mended |= Clamp(leagues.currentLeagueIndex, 0, lastLeague, "current league index");
+        mended |= Clamp(leagues.lastLeagueIndex, 0, lastLeague, "last league index");
+        mended |= Clamp(profile.LeagueData().MaxUnlockedLeagueIndex, 0, lastLeague, "highest unlocked league index");
+        mended |= Clamp(profile.LeagueData().MaxViewedLeagueIndex, 0, lastLeague, "highest viewed league index");
+    }
+    if (!parameters.Bosses.empty())
+        mended |= Clamp(profile.BossData().CurrentBossIndex, 0, static_cast<int>(parameters.Bosses.size()) - 1, "boss index");
     return mended;
 }
 

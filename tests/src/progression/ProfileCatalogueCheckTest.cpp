@@ -63,5 +63,13 @@ TEST_F(ProfileCatalogueCheckTest, AProfileThatFitsTheCatalogueIsLeftAlone) {
     EXPECT_EQ(PlayerProfile::Current()->SelectedCarID(), 2);
 }
 
+TEST_F(ProfileCatalogueCheckTest, ACatalogueThatFailedToLoadDropsNothing) {
+    std::filesystem::remove(root / "Data/CarSkinsBank.json");
+    PlayerProfile& p = LoadStored({{"carSkinDatas", {{"selectedId", 3}, {"receivedIDs", {1, 3, 4}}}}});
+    EXPECT_EQ(p.CarSkinDatas().receivedIDs, (std::vector<int>{1, 3, 4}));
+    EXPECT_EQ(p.CarSkinDatas().SelectedId(), 3);
+    EXPECT_TRUE(log->Contains("CarSkinsBank"));  // the missing document itself is reported
+}
+
 } // namespace
 } // namespace Tarvo::Velorun::Testing
