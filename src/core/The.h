@@ -14,6 +14,14 @@ class InputController;
 namespace Velorun {
 class PlayerProfile;
 class PlayerSettings;
+class CarBank;
+class CarTiresBank;
+class CarSkinsBank;
+class CarNeonsBank;
+class BossBank;
+class LeagueIconsBank;
+class RewardsAndProgressionData;
+class LevelChanger;
 }
 
 // The service locator: the game-wide services, the current race objects and the tuning data.
@@ -26,6 +34,15 @@ public:
     // Null before start-up has loaded them.
     static Velorun::PlayerProfile* PlayerProfile();
     static Velorun::PlayerSettings* PlayerSettings();
+    // Loaded on first use.
+    static Velorun::CarBank& CarsBank();
+    static Velorun::CarTiresBank& CarTiresBank();
+    static Velorun::CarSkinsBank& CarSkinsBank();
+    static Velorun::CarNeonsBank& CarNeonsBank();
+    static Velorun::BossBank& BossBank();
+    static Velorun::LeagueIconsBank& LeagueIconsBank();
+    static const Velorun::RewardsAndProgressionData& RewardsAndProgressionParameters();
+    static Velorun::LevelChanger& LevelChanger();
 };
 
 } // namespace Tarvo

@@ -3,6 +3,8 @@
 #include "engine/core/Debug.h"
 #include "src/core/EventManager.h"
 #include "src/core/SingletonRegistry.h"
+#include "src/progression/LeaguesHelper.h"
+#include "src/progression/ProfileCatalogueCheck.h"
 #include "src/progression/StoredDocument.h"
 
 #include <algorithm>
@@ -48,6 +50,8 @@ void PlayerProfile::Load() {
     loaded->completedTutorials.clear();
     MakeCurrent(std::move(loaded));
     s_Current->EnsureAllDataInitialized();
+    // A stored id or index the catalogue no longer has must never be used as an index.
+    ProfileCatalogueCheck::Apply(*s_Current);
 }
 
 void PlayerProfile::CreateNew() {
@@ -88,6 +92,7 @@ bool PlayerProfile::AddExperience(int amount, EExperienceIncomeSource incomeSour
     m_ExperienceAmount = SaturatingAdd(m_ExperienceAmount, amount);
     Save();
     GameEvents().PlayerExperienceAmountChanged.Invoke(m_ExperienceAmount);
+    LeaguesHelper::TryUnlockNext();
     return true;
 }
 
