@@ -1,6 +1,6 @@
 #pragma once
 
-#include "src/progression/EBoss.h"
+#include "src/level/EBoss.h"
 
 #include <string>
 

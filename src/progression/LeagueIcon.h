@@ -1,6 +1,6 @@
 #pragma once
 
-#include "src/progression/League.h"
+#include "src/level/League.h"
 
 #include <string>
 

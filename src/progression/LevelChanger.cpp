@@ -4,7 +4,7 @@
 #include "engine/resources/Resources.h"
 #include "src/progression/BossFightHelper.h"
 #include "src/progression/LeaguesHelper.h"
-#include "src/progression/LevelListAsset.h"
+#include "src/level/LevelsConfig.h"
 #include "src/progression/PlayerProfile.h"
 #include "src/progression/ProgressionRandom.h"
 
@@ -26,8 +26,8 @@ bool Holds(const std::vector<int>& ids, int id) { return std::find(ids.begin(), 
 
 const LevelListView& LevelChanger::LevelList() {
     if (!levelList) {
-        std::shared_ptr<const LevelListView> loaded = Engine::Resources::Load<LevelListAsset>(LevelListAsset::Path);
-        levelList = loaded ? loaded : std::make_shared<LevelListAsset>();
+        std::shared_ptr<const LevelListView> loaded = Engine::Resources::Load<LevelsConfig>(LevelsConfig::ResourcePath);
+        levelList = loaded ? loaded : std::make_shared<LevelsConfig>();
     }
     return *levelList;
 }

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "src/progression/EBoss.h"
-#include "src/progression/League.h"
+#include "src/level/EBoss.h"
+#include "src/level/League.h"
 
 #include <string>
 

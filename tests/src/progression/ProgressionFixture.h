@@ -2,7 +2,7 @@
 
 #include "engine/resources/Resources.h"
 #include "src/progression/LevelChanger.h"
-#include "src/progression/LevelListAsset.h"
+#include "src/level/LevelsConfig.h"
 #include "src/progression/PlayerProfile.h"
 #include "tests/support/GameFixture.h"
 
@@ -85,10 +85,10 @@ protected:
     }
     // Levels given by league (League::None for boss levels, whose bosses are then taken in order from `bosses`).
     void UseLevels(const std::vector<League>& leagues, const std::vector<EBoss>& bosses = {}) {
-        auto levels = std::make_shared<LevelListAsset>();
+        auto levels = std::make_shared<LevelsConfig>();
         size_t nextBoss = 0;
         for (League league : leagues) {
-            LevelListEntry entry;
+            LevelConfig entry;
             entry.league = league;
             if (league == League::None && nextBoss < bosses.size()) {
                 entry.bossLevel = true;

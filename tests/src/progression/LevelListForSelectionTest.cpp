@@ -1,13 +1,12 @@
 #include "src/progression/LevelChanger.h"
-#include "src/progression/LevelListAsset.h"
 #include "tests/src/progression/ProgressionFixture.h"
 
 namespace Tarvo::Velorun::Testing {
 namespace {
 
-class LevelListAssetTest : public ProgressionFixture {};
+class LevelListForSelection : public ProgressionFixture {};
 
-TEST_F(LevelListAssetTest, TheReleaseLevelListIsReadForLeaguesAndBosses) {
+TEST_F(LevelListForSelection, TheReleaseLevelListIsReadForLeaguesAndBosses) {
     Write("LevelConfigs/RELEASE_LevelsConfig",
           {{"m_LevelConfigs", {{{"league", 1}, {"levelPrefabName", "Vibes_1"}, {"fogEnabled", true}},
                                {{"bossLevel", true}, {"boss", 3}, {"levelPrefabName", "Boss_Marcus"}},
@@ -24,7 +23,7 @@ TEST_F(LevelListAssetTest, TheReleaseLevelListIsReadForLeaguesAndBosses) {
     EXPECT_TRUE(log->errors.empty());
 }
 
-TEST_F(LevelListAssetTest, AMissingLevelListIsReportedAndReadsAsEmpty) {
+TEST_F(LevelListForSelection, AMissingLevelListIsReportedAndReadsAsEmpty) {
     EXPECT_EQ(LevelChanger::Instance().LevelList().LevelsCount(), 0);
     EXPECT_TRUE(log->Contains("RELEASE_LevelsConfig"));
 }
