@@ -82,7 +82,7 @@ void Renderer::Render() {
     interpolationOffsets.clear();
     const float alpha = Time::fixedStepAlpha();
     for (RenderInterpolation* body : RenderInterpolation::All())
-        if (body->isActiveAndEnabled()) interpolationOffsets[body->transform()] = body->RenderOffset(alpha);
+        if (body->isActiveAndEnabled()) interpolationOffsets.emplace_back(body->transform(), body->RenderOffset(alpha));
 
     cameras.clear();
     for (Camera* camera : Camera::allCameras())
@@ -108,8 +108,8 @@ Matrix4x4 Renderer::DrawnLocalToWorld(Transform* transform) const {
     const Matrix4x4 localToWorld = transform->localToWorldMatrix();
     if (interpolationOffsets.empty()) return localToWorld;
     for (const Transform* t = transform; t; t = t->parent()) {
-        const auto found = interpolationOffsets.find(t);
-        if (found != interpolationOffsets.end()) return found->second * localToWorld;
+        for (const auto& [body, offset] : interpolationOffsets)
+            if (body == t) return offset * localToWorld;
     }
     return localToWorld;
 }

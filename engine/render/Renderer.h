@@ -4,7 +4,7 @@
 #include "engine/math/Matrix4x4.h"
 
 #include <memory>
-#include <unordered_map>
+#include <utility>
 #include <vector>
 
 namespace Engine {
@@ -66,7 +66,8 @@ private:
     std::unique_ptr<MeshBufferCache> meshes;
     std::unique_ptr<RenderTexture> blurSource;
     unsigned emptyVertexArray = 0;
-    std::unordered_map<const Transform*, Matrix4x4> interpolationOffsets;
+    // Few bodies move by fixed steps, so a flat list beats a map and keeps frames free of allocations.
+    std::vector<std::pair<const Transform*, Matrix4x4>> interpolationOffsets;
     std::vector<Camera*> cameras;
     std::vector<Draw> opaque;
     std::vector<Draw> transparent;

@@ -1,8 +1,11 @@
 #include "engine/core/LayerMask.h"
+#include "engine/core/Time.h"
 #include "engine/render/MaterialPropertyBlock.h"
 #include "engine/render/PostProcessPass.h"
+#include "engine/render/RenderInterpolation.h"
 #include "engine/render/Screenshot.h"
 #include "tests/engine/render/RenderScene.h"
+#include "tests/support/LogCapture.h"
 
 #include <filesystem>
 #include <string>
@@ -216,6 +219,32 @@ TEST_F(Renderer, ScreenshotWritesAPngOfTheTargetTheRightWayUp) {
     EXPECT_EQ(image->height(), TargetSize);
     EXPECT_FALSE(Near(image->GetPixel(32, 48), ClearColor));
     EXPECT_TRUE(SameColor(image->GetPixel(32, 8), ClearColor));
+}
+
+TEST_F(Renderer, BodiesAreDrawnBetweenTheirLastTwoFixedStepPoses) {
+    auto material = std::make_shared<Engine::Material>();
+    material->SetUnlit(true);
+    Engine::MeshRenderer* body = AddCube({-3, 0, 3}, material);
+    body->gameObject()->AddComponent<Engine::RenderInterpolation>();
+    renderer->FixedStep(0.02f);
+    body->transform()->SetPosition({3, 0, 3});
+    renderer->FixedStep(0.02f);
+    struct Case {
+        float alpha;
+        bool centreCovered;
+    };
+    for (const Case& c : {Case{0.5f, true}, Case{0.0f, false}, Case{1.0f, false}}) {
+        Engine::Time::SetFixedStepAlpha(c.alpha);
+        EXPECT_EQ(!Near(CentrePixel(), ClearColor), c.centreCovered) << c.alpha;
+    }
+    Engine::Time::SetFixedStepAlpha(0.0f);
+}
+
+TEST_F(Renderer, MissingImageFileLogsAnErrorAndGivesNothing) {
+    TestSupport::LogCapture log;
+    EXPECT_EQ(Engine::Texture2D::LoadFromFile("/nonexistent/velorun.png"), nullptr);
+    ASSERT_EQ(log.errors.size(), 1u);
+    EXPECT_NE(log.errors[0].find("/nonexistent/velorun.png"), std::string::npos);
 }
 
 TEST_F(Renderer, DestroyedTargetIsNoLongerTheCamerasTarget) {
