@@ -14,6 +14,7 @@
 #include "engine/render/RenderInterpolation.h"
 #include "engine/render/RenderSettings.h"
 #include "engine/render/RenderTexture.h"
+#include "engine/render/Screenshot.h"
 #include "engine/render/InstanceList.h"
 #include "engine/render/ShaderProgram.h"
 #include "engine/render/Shaders.h"
@@ -100,6 +101,13 @@ void Renderer::Render() {
     for (Camera* camera : cameras) DrawCamera(*camera);
 
     meshes->DropUnused();
+    if (!screenshotPath.empty()) {
+        RenderTexture* active = RenderTexture::active();
+        RenderTexture::SetActive(nullptr);
+        Screenshot::SaveToPng(screenshotPath);
+        RenderTexture::SetActive(active);
+        screenshotPath.clear();
+    }
     RenderTexture::BindActive();
     if (window) window->Present();
 }

@@ -4,6 +4,7 @@
 #include "engine/math/Matrix4x4.h"
 
 #include <memory>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -34,6 +35,9 @@ public:
 
     void FixedStep(float fixedDeltaTime) override;
     void Render() override;
+
+    // Saves the next frame's window image to a PNG just before it is presented (the image is gone after).
+    void RequestScreenshot(std::string path) { screenshotPath = std::move(path); }
 
     // Figures of the last frame.
     int drawCalls() const { return frameDrawCalls; }
@@ -71,6 +75,7 @@ private:
     std::vector<Camera*> cameras;
     std::vector<Draw> opaque;
     std::vector<Draw> transparent;
+    std::string screenshotPath;
     int frameDrawCalls = 0;
     int frameTriangles = 0;
 };

@@ -103,7 +103,8 @@ uniform vec2 uDirection;
 out vec4 fragColor;
 const int Samples = 12;
 void main() {
-    vec2 step = uRadial ? (vScreen - uCenter) : normalize(uDirection) * 0.25;
+    vec2 along = length(uDirection) > 0.0 ? normalize(uDirection) * 0.25 : vec2(0.0);
+    vec2 step = uRadial ? (vScreen - uCenter) : along;
     step *= uStrength / float(Samples);
     vec4 sum = vec4(0.0);
     for (int i = 0; i < Samples; ++i) sum += texture(uSource, vScreen - step * float(i));

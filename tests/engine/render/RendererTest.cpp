@@ -1,5 +1,6 @@
 #include "engine/core/LayerMask.h"
 #include "engine/core/Time.h"
+#include "engine/platform/Screen.h"
 #include "engine/render/MaterialPropertyBlock.h"
 #include "engine/render/PostProcessPass.h"
 #include "engine/render/RenderInterpolation.h"
@@ -202,6 +203,15 @@ TEST_F(Renderer, BlurPassSmearsEdgesAndStrengthZeroLeavesThemSharp) {
     EXPECT_NE(smeared->GetPixels32(), sharp->GetPixels32());
     // The centre of a radial blur stays put.
     EXPECT_TRUE(SameColor(smeared->GetPixel(32, 32), Color::white()));
+    blur->SetMode(Engine::BlurMode::Motion);
+    blur->SetDirection({1.0f, 0.0f});
+    const auto streaked = Draw();
+    EXPECT_NE(streaked->GetPixels32(), sharp->GetPixels32());
+    EXPECT_NE(streaked->GetPixels32(), smeared->GetPixels32());
+    // Sideways motion leaves rows above and below the cube untouched.
+    EXPECT_TRUE(SameColor(streaked->GetPixel(32, 2), ClearColor));
+    blur->SetDirection({0.0f, 0.0f});
+    EXPECT_EQ(Draw()->GetPixels32(), sharp->GetPixels32());
 }
 
 TEST_F(Renderer, ScreenshotWritesAPngOfTheTargetTheRightWayUp) {
@@ -238,6 +248,26 @@ TEST_F(Renderer, BodiesAreDrawnBetweenTheirLastTwoFixedStepPoses) {
         EXPECT_EQ(!Near(CentrePixel(), ClearColor), c.centreCovered) << c.alpha;
     }
     Engine::Time::SetFixedStepAlpha(0.0f);
+}
+
+TEST_F(Renderer, RequestedScreenshotCapturesTheWindowImageOfTheNextFrame) {
+    Engine::Screen::SetSize(TargetSize, TargetSize);
+    camera->SetTargetTexture(nullptr);
+    AddCube({0, 0, 3}, Color::white());
+    const std::string path = (std::filesystem::temp_directory_path() / "velorun_window_screenshot.png").string();
+    std::filesystem::remove(path);
+    renderer->RequestScreenshot(path);
+    renderer->Render();
+    const auto image = Engine::Texture2D::LoadFromFile(path);
+    std::filesystem::remove(path);
+    Engine::Screen::SetSize(1080, 1920);
+    ASSERT_TRUE(image);
+    EXPECT_EQ(image->width(), TargetSize);
+    EXPECT_FALSE(Near(image->GetPixel(32, 32), ClearColor));
+    EXPECT_TRUE(SameColor(image->GetPixel(0, 0), ClearColor));
+    // Only the one frame.
+    renderer->Render();
+    EXPECT_FALSE(std::filesystem::exists(path));
 }
 
 TEST_F(Renderer, MissingImageFileLogsAnErrorAndGivesNothing) {
