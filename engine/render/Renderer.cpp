@@ -90,8 +90,10 @@ void Renderer::Render() {
         if (camera->isActiveAndEnabled()) cameras.push_back(camera);
     std::stable_sort(cameras.begin(), cameras.end(), [](const Camera* a, const Camera* b) { return a->depth() < b->depth(); });
 
-    if (cameras.empty() && window) {
-        // Nothing looks at the scene yet: show the sky rather than last frame's leftovers.
+    const bool windowCovered =
+        std::any_of(cameras.begin(), cameras.end(), [](const Camera* camera) { return !camera->targetTexture(); });
+    if (window && !windowCovered) {
+        // No camera draws to the window: show the sky rather than last frame's leftovers.
         const Color c = RenderSettings::skyHorizonColor();
         glBindFramebuffer(GL_FRAMEBUFFER, 0);
         glViewport(0, 0, window->width(), window->height());
@@ -111,6 +113,8 @@ void Renderer::Render() {
     RenderTexture::BindActive();
     if (window) window->Present();
 }
+
+size_t Renderer::cachedMeshCount() const { return meshes->size(); }
 
 Matrix4x4 Renderer::DrawnLocalToWorld(Transform* transform) const {
     const Matrix4x4 localToWorld = transform->localToWorldMatrix();

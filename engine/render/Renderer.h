@@ -42,6 +42,8 @@ public:
     // Figures of the last frame.
     int drawCalls() const { return frameDrawCalls; }
     int triangles() const { return frameTriangles; }
+    // Meshes with a GPU copy; copies of meshes nobody holds are freed after each frame.
+    size_t cachedMeshCount() const;
 
 private:
     struct Draw {

@@ -1,5 +1,6 @@
 #include "engine/core/LayerMask.h"
 #include "engine/core/Time.h"
+#include "engine/core/World.h"
 #include "engine/platform/Screen.h"
 #include "engine/render/MaterialPropertyBlock.h"
 #include "engine/render/PostProcessPass.h"
@@ -142,6 +143,23 @@ TEST_F(Renderer, ChangedMeshIsUploadedAgainAfterMarkModified) {
     EXPECT_TRUE(SameColor(CentrePixel(), Color::green()));
 }
 
+TEST_F(Renderer, GpuCopiesOfMeshesNobodyHoldsAreFreed) {
+    Engine::MeshRenderer* shared = AddCube({0, 0, 3}, CubeColor);
+    Engine::MeshRenderer* own = AddCube({0, 0, 5}, CubeColor);
+    own->GetComponent<Engine::MeshFilter>()->SetSharedMesh(MakeCube());
+    renderer->Render();
+    EXPECT_EQ(renderer->cachedMeshCount(), 2u);
+    Engine::Destroy(own->gameObject());
+    RunFrames(1);
+    renderer->Render();
+    EXPECT_EQ(renderer->cachedMeshCount(), 1u);
+    // A mesh still held elsewhere keeps its copy while nothing draws it.
+    Engine::Destroy(shared->gameObject());
+    RunFrames(1);
+    renderer->Render();
+    EXPECT_EQ(renderer->cachedMeshCount(), 1u);
+}
+
 TEST_F(Renderer, TexturedMaterialMultipliesTheTexture) {
     auto texture = std::make_shared<Engine::Texture2D>(2, 2);
     for (int y = 0; y < 2; ++y)
@@ -268,6 +286,20 @@ TEST_F(Renderer, RequestedScreenshotCapturesTheWindowImageOfTheNextFrame) {
     // Only the one frame.
     renderer->Render();
     EXPECT_FALSE(std::filesystem::exists(path));
+}
+
+TEST_F(Renderer, WindowNoCameraDrawsToShowsTheHorizonColour) {
+    Engine::Screen::SetSize(TargetSize, TargetSize);
+    Engine::RenderSettings::SetSkyHorizonColor(Color::yellow());
+    Engine::Renderer presenting(SharedGlWindow());
+    const std::string path = (std::filesystem::temp_directory_path() / "velorun_empty_window.png").string();
+    presenting.RequestScreenshot(path);
+    presenting.Render();
+    const auto image = Engine::Texture2D::LoadFromFile(path);
+    std::filesystem::remove(path);
+    Engine::Screen::SetSize(1080, 1920);
+    ASSERT_TRUE(image);
+    EXPECT_TRUE(SameColor(image->GetPixel(5, 60), Color::yellow()));
 }
 
 TEST_F(Renderer, MissingImageFileLogsAnErrorAndGivesNothing) {
