@@ -41,6 +41,15 @@ TEST_F(Renderer, LightFromBehindTheCubeLeavesOnlyTheAmbient) {
     EXPECT_TRUE(SameColor(CentrePixel(), CubeColor * 0.1f));
 }
 
+TEST_F(Renderer, EmissionAddsOnTopOfTheLighting) {
+    auto material = std::make_shared<Engine::Material>();
+    material->SetColor(CubeColor);
+    material->SetEmissionColor({0.0f, 0.5f, 0.5f, 1.0f});
+    AddCube({0, 0, 3}, material);
+    light->SetIntensity(0.0f);
+    EXPECT_TRUE(SameColor(CentrePixel(), CubeColor * 0.1f + Color(0.0f, 0.5f, 0.5f, 0.0f)));
+}
+
 TEST_F(Renderer, CullingMaskLeavesOutLayersNotInIt) {
     AddCube({0, 0, 3}, CubeColor, FarLayer);
     struct Case {
@@ -170,6 +179,26 @@ TEST_F(Renderer, TexturedMaterialMultipliesTheTexture) {
     material->SetMainTexture(texture);
     AddCube({0, 0, 3}, material);
     EXPECT_TRUE(SameColor(CentrePixel(), Color(0.5f, 0.5f, 0.0f, 1.0f)));
+}
+
+TEST_F(Renderer, TextureOffsetAndScalePickWhereTheTextureIsRead) {
+    auto texture = std::make_shared<Engine::Texture2D>(2, 1);
+    texture->SetPixel(0, 0, Color::red());
+    texture->SetPixel(1, 0, Color::green());
+    auto material = std::make_shared<Engine::Material>();
+    material->SetUnlit(true);
+    material->SetMainTexture(texture);
+    // Scale 0 reads one spot of the texture everywhere: the offset alone chooses it.
+    material->SetMainTextureScale({0.0f, 0.0f});
+    AddCube({0, 0, 3}, material);
+    struct Case {
+        float offset;
+        Color expected;
+    };
+    for (const Case& c : {Case{0.25f, Color::red()}, Case{0.75f, Color::green()}}) {
+        material->SetMainTextureOffset({c.offset, 0.5f});
+        EXPECT_TRUE(SameColor(CentrePixel(), c.expected)) << c.offset;
+    }
 }
 
 TEST_F(Renderer, TransparentSurfacesBlendOverWhatIsBehind) {
