@@ -7,6 +7,7 @@
 #include "engine/math/Random.h"
 #include "engine/platform/Window.h"
 #include "engine/prefs/PlayerPrefs.h"
+#include "engine/render/Renderer.h"
 #include "src/core/EnterPoint.h"
 #include "src/progression/PlayerProfile.h"
 #include "src/progression/PlayerSettings.h"
@@ -52,12 +53,16 @@ int RunGame(const CommandLine& line) {
         window = Engine::Window::Open({"Velorun", line.width, line.height});
     }
     if (!window) Engine::Debug::Log("Running headless");
+    // Headless runs have no renderer at all, so they never touch GL.
+    std::unique_ptr<Engine::Renderer> renderer;
+    if (window) renderer = std::make_unique<Engine::Renderer>(window.get());
 
     int frames = line.frames;
     if (!window && frames < 0) frames = DefaultHeadlessFrames;
     {
         Engine::GameLoop loop(Engine::GameLoopSettings{.virtualClock = !window});
         if (window) loop.AddModule(window.get());
+        if (renderer) loop.AddModule(renderer.get());
         Tarvo::Velorun::Content::RegisterGameScenes();
         Engine::SceneManager::LoadSceneImmediate(Tarvo::Velorun::Content::StartupSceneName);
         loop.Run(frames);

@@ -55,6 +55,7 @@ void GameLoop::RunFrame() {
         for (EngineModule* m : modules) m->FixedStep(Time::fixedDeltaTime());
         Time::EndFixedStep();
     }
+    Time::SetFixedStepAlpha(static_cast<float>(fixedAccumulator / step));
 
     World::RunStarts();
     World::RunUpdate();

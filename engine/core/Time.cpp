@@ -16,6 +16,7 @@ struct TimeState {
     float maximumDeltaTime = 1.0f / 3.0f;
     int frameCount = 0;
     bool inFixedStep = false;
+    float fixedStepAlpha = 0.0f;
     int targetFrameRate = -1;
     bool quitRequested = false;
 };
@@ -37,6 +38,7 @@ float Time::timeScale() { return State().timeScale; }
 float Time::maximumDeltaTime() { return State().maximumDeltaTime; }
 int Time::frameCount() { return State().frameCount; }
 bool Time::inFixedTimeStep() { return State().inFixedStep; }
+float Time::fixedStepAlpha() { return State().fixedStepAlpha; }
 
 void Time::SetTimeScale(float scale) { State().timeScale = std::max(0.0f, scale); }
 void Time::SetFixedDeltaTime(float seconds) { State().fixedDeltaTime = std::max(0.0001f, seconds); }
@@ -57,6 +59,7 @@ void Time::BeginFixedStep() {
 }
 
 void Time::EndFixedStep() { State().inFixedStep = false; }
+void Time::SetFixedStepAlpha(float alpha) { State().fixedStepAlpha = std::clamp(alpha, 0.0f, 1.0f); }
 
 void Time::Reset() {
     const int frameRate = State().targetFrameRate;

@@ -16,6 +16,8 @@ public:
     static float maximumDeltaTime();
     static int frameCount();
     static bool inFixedTimeStep();
+    // How far the frame is into the next fixed step, 0..1: renderers blend fixed-step poses by it.
+    static float fixedStepAlpha();
 
     static void SetTimeScale(float scale);
     static void SetFixedDeltaTime(float seconds);
@@ -25,6 +27,7 @@ public:
     static void BeginFrame(float realDeltaSeconds);
     static void BeginFixedStep();
     static void EndFixedStep();
+    static void SetFixedStepAlpha(float alpha);
     static void Reset();
 };
 

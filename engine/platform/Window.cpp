@@ -5,7 +5,6 @@
 #include "engine/input/Input.h"
 #include "engine/platform/Screen.h"
 
-#include <GLES3/gl3.h>
 #include <SDL.h>
 
 #include <cstdlib>
@@ -31,7 +30,8 @@ std::unique_ptr<Window> Window::Open(const WindowSettings& settings) {
     SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
     std::unique_ptr<Window> result(new Window());
     result->window = SDL_CreateWindow(settings.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, settings.width,
-                                      settings.height, SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+                                      settings.height, SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI |
+                                          (settings.hidden ? SDL_WINDOW_HIDDEN : 0));
     if (!result->window) {
         Debug::LogWarning(std::string("No window: ") + SDL_GetError());
         return nullptr;
@@ -96,11 +96,6 @@ void Window::BeginFrame() {
     }
 }
 
-void Window::Render() {
-    glViewport(0, 0, pixelWidth, pixelHeight);
-    glClearColor(0.53f, 0.74f, 0.92f, 1.0f);
-    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-    SDL_GL_SwapWindow(window);
-}
+void Window::Present() { SDL_GL_SwapWindow(window); }
 
 } // namespace Engine

@@ -13,10 +13,12 @@ struct WindowSettings {
     std::string title = "Velorun";
     int width = 540;
     int height = 960;
+    // Hidden windows still have a working context: offscreen rendering and tests.
+    bool hidden = false;
 };
 
 // The SDL window with its OpenGL ES 3.0 context. It reads window events at the start of each frame
-// (closing the window or Escape quits) and presents the frame after rendering.
+// (closing the window or Escape quits); the renderer draws and then asks it to present.
 class Window : public EngineModule {
 public:
     // Null (with the reason in the log) when there is no display to open a window on.
@@ -26,7 +28,8 @@ public:
     ~Window() override;
 
     void BeginFrame() override;
-    void Render() override;
+    // Shows the finished frame.
+    void Present();
 
     int width() const { return pixelWidth; }
     int height() const { return pixelHeight; }

@@ -8,6 +8,7 @@ bool Mesh::IsValid() const {
     if (triangles.size() % 3 != 0) return false;
     if (!normals.empty() && normals.size() != vertices.size()) return false;
     if (!uv.empty() && uv.size() != vertices.size()) return false;
+    if (!colors.empty() && colors.size() != vertices.size()) return false;
     return std::all_of(triangles.begin(), triangles.end(), [this](uint32_t i) { return i < vertices.size(); });
 }
 
@@ -22,6 +23,7 @@ void Mesh::RecalculateNormals() {
         normals[c] += face;
     }
     for (Vector3& n : normals) n = n.normalized();
+    MarkModified();
 }
 
 Bounds Mesh::bounds() const {

@@ -50,4 +50,23 @@ TEST(LayerMask, NamesAndMasks) {
     EXPECT_EQ(Engine::LayerMask::NameToLayer("Road"), -1);
 }
 
+TEST(Mesh, VersionMovesOnMarkModifiedAndNewNormals) {
+    Engine::Mesh mesh;
+    MakeFlatQuad(mesh);
+    const uint32_t start = mesh.version();
+    mesh.MarkModified();
+    EXPECT_EQ(mesh.version(), start + 1);
+    mesh.RecalculateNormals();
+    EXPECT_EQ(mesh.version(), start + 2);
+}
+
+TEST(Mesh, ColoursAreOptionalButOnePerVertexWhenGiven) {
+    Engine::Mesh mesh;
+    MakeFlatQuad(mesh);
+    mesh.colors.assign(4, Engine::Color::red());
+    EXPECT_TRUE(mesh.IsValid());
+    mesh.colors.pop_back();
+    EXPECT_FALSE(mesh.IsValid());
+}
+
 } // namespace

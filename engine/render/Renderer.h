@@ -1,0 +1,85 @@
+#pragma once
+
+#include "engine/core/EngineModule.h"
+#include "engine/math/Matrix4x4.h"
+
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace Engine {
+
+class Camera;
+class Material;
+class MeshBufferCache;
+class MeshRenderer;
+class RenderTexture;
+class ShaderProgram;
+class Transform;
+class Window;
+struct SurfaceUniforms;
+
+// Draws every enabled camera, lowest depth first: the sky or clear colour, then the active mesh
+// renderers on the camera's layers that pass its culling, opaque first and transparent far to near,
+// then the camera's blur pass. With a window it presents the frame afterwards. Needs a current GL
+// context from construction on; headless runs simply do not add it.
+//
+// Add it after the physics module: it records the poses of interpolated bodies after each fixed step.
+class Renderer : public EngineModule {
+public:
+    explicit Renderer(Window* window = nullptr);
+    ~Renderer() override;
+    Renderer(const Renderer&) = delete;
+    Renderer& operator=(const Renderer&) = delete;
+
+    void FixedStep(float fixedDeltaTime) override;
+    void Render() override;
+
+    // Saves the next frame's window image to a PNG just before it is presented (the image is gone after).
+    void RequestScreenshot(std::string path) { screenshotPath = std::move(path); }
+
+    // Figures of the last frame.
+    int drawCalls() const { return frameDrawCalls; }
+    int triangles() const { return frameTriangles; }
+    // Meshes with a GPU copy; copies of meshes nobody holds are freed after each frame.
+    size_t cachedMeshCount() const;
+
+private:
+    struct Draw {
+        MeshRenderer* renderer;
+        const Material* material;
+        Matrix4x4 localToWorld;
+        unsigned vertexArray;
+        int indexCount;
+        float depth;
+    };
+
+    void DrawCamera(Camera& camera);
+    void Clear(const Camera& camera, const Matrix4x4& worldToClip);
+    void Collect(const Camera& camera, const Matrix4x4& worldToClip);
+    void DrawSurfaces(const Camera& camera, const Matrix4x4& worldToClip);
+    void Submit(const Draw& draw);
+    void ApplyBlur(const Camera& camera, unsigned outputFramebuffer, int width, int height);
+    Matrix4x4 DrawnLocalToWorld(Transform* transform) const;
+    RenderTexture& BlurSource(int width, int height);
+
+    Window* window;
+    std::unique_ptr<ShaderProgram> surface;
+    std::unique_ptr<ShaderProgram> sky;
+    std::unique_ptr<ShaderProgram> blur;
+    std::unique_ptr<SurfaceUniforms> uniforms;
+    std::unique_ptr<MeshBufferCache> meshes;
+    std::unique_ptr<RenderTexture> blurSource;
+    unsigned emptyVertexArray = 0;
+    // Few bodies move by fixed steps, so a flat list beats a map and keeps frames free of allocations.
+    std::vector<std::pair<const Transform*, Matrix4x4>> interpolationOffsets;
+    std::vector<Camera*> cameras;
+    std::vector<Draw> opaque;
+    std::vector<Draw> transparent;
+    std::string screenshotPath;
+    int frameDrawCalls = 0;
+    int frameTriangles = 0;
+};
+
+} // namespace Engine
