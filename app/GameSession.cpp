@@ -5,6 +5,7 @@
 #include "engine/core/GameLoop.h"
 #include "engine/core/SceneManager.h"
 #include "engine/math/Random.h"
+#include "engine/physics/PhysicsWorld.h"
 #include "engine/platform/Window.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/render/Renderer.h"
@@ -61,9 +62,12 @@ int RunGame(const CommandLine& line) {
     if (!window && frames < 0) frames = DefaultHeadlessFrames;
     {
         Engine::GameLoop loop(Engine::GameLoopSettings{.virtualClock = !window});
+        Engine::PhysicsWorld physics;
         if (window) loop.AddModule(window.get());
+        loop.AddModule(&physics);
+        // After physics: the renderer records body poses after each step.
         if (renderer) loop.AddModule(renderer.get());
-        Tarvo::Velorun::Content::RegisterGameScenes();
+        Tarvo::Velorun::Content::RegisterGameContent();
         Engine::SceneManager::LoadSceneImmediate(Tarvo::Velorun::Content::StartupSceneName);
         loop.Run(frames);
         SaveOnQuit();

@@ -21,7 +21,7 @@ void BM_HeadlessFrameEmptyMainScene(benchmark::State& state) {
     {
         Engine::GameLoop loop;
         Tarvo::Velorun::Services::Orvane::Start();
-        Tarvo::Velorun::Content::RegisterGameScenes();
+        Tarvo::Velorun::Content::RegisterGameContent();
         Engine::SceneManager::LoadSceneImmediate(Tarvo::Velorun::Content::StartupSceneName);
         loop.Run(5);
         for (auto _ : state) loop.RunFrame();

@@ -7,8 +7,13 @@
 #include "src/level/Tags.h"
 #include "src/track/RaceTrackBlockRespawnAreaModifier.h"
 #include "src/track/RaceTrackRespawnAreaLateralOffsetModifier.h"
+#include <algorithm>
+#include <cmath>
+
+#include "engine/physics/BoxCollider.h"
+#include "engine/physics/MeshCollider.h"
+#include "engine/render/MeshFilter.h"
 #include "src/track/RoadMeshBuilder.h"
-#include "src/track/RoadSurface.h"
 #include "src/track/TransformsPathData.h"
 
 #include "engine/core/Debug.h"
@@ -61,13 +66,24 @@ void AddPaths(const LevelDocument& document, GameObject* root) {
 
 void AddWallsAndScenery(const LevelDocument& document, GameObject* root, const RoadSlicesMap& map) {
     GameObject* walls = Child(root, "Walls");
+    // Short straight pieces follow the road's curves closely enough to keep cars on it.
+    constexpr float MaxWallPieceLength = 8.0f;
+    constexpr float WallThickness = 0.5f;
     for (const LevelDocument::Wall& wall : document.walls) {
-        const RoadSlice middle = map.EvaluateByDistance((wall.from + wall.to) * 0.5f);
-        GameObject* object = Child(walls, "Wall");
-        object->SetTag(Tags::Wall);
-        object->transform()->SetLocalPosition(
-            middle.GetRoadSlicePointByLateralOffset(wall.side * middle.width * 0.5f).position);
-        object->transform()->SetLocalRotation(middle.Rotation());
+        const float length = wall.to - wall.from;
+        const int pieces = std::max(1, static_cast<int>(std::ceil(length / MaxWallPieceLength)));
+        const float pieceLength = length / static_cast<float>(pieces);
+        for (int i = 0; i < pieces; ++i) {
+            const RoadSlice middle = map.EvaluateByDistance(wall.from + pieceLength * (static_cast<float>(i) + 0.5f));
+            GameObject* object = Child(walls, "Wall");
+            object->SetTag(Tags::Wall);
+            const float outward = static_cast<float>(wall.side) * WallThickness * 0.5f;
+            object->transform()->SetLocalPosition(
+                middle.GetRoadSlicePointByLateralOffset(static_cast<float>(wall.side) * middle.width * 0.5f).position +
+                middle.right * outward + middle.Normal() * (wall.height * 0.5f));
+            object->transform()->SetLocalRotation(middle.Rotation());
+            object->AddComponent<Engine::BoxCollider>()->SetSize({WallThickness, wall.height, pieceLength + 0.2f});
+        }
     }
     GameObject* scenery = Child(root, "Scenery");
     for (const LevelDocument::Scenery& item : document.scenery) {
@@ -92,15 +108,17 @@ GameObject* LevelPrefabs::Build(const LevelDocument& document) {
 
     GameObject* road = Child(root, "Road");
     road->SetLayer(GameLayers::Road);
-    auto* surface = road->AddComponent<RoadSurface>();
-    surface->mesh = RoadMeshBuilder::BuildRoadSurfaceMesh(*config->roadSlices);
+    // Renderer, collider and road map all stand on the same slices, so rays and the map agree.
+    const std::shared_ptr<Engine::Mesh> roadMesh = RoadMeshBuilder::BuildRoadSurfaceMesh(*config->roadSlices);
+    road->AddComponent<Engine::MeshFilter>()->SetSharedMesh(roadMesh);
+    road->AddComponent<Engine::MeshCollider>()->SetSharedMesh(roadMesh);
     // One section covers the whole generated road.
     auto* section = road->AddComponent<RoadSectionConfig>();
     section->roadSurfaceDetetectionMethodType =
         document.profiles.front().points.front().y > 0.0f ? ERoadSurfaceDetectionMethodType::Circular
                                                          : ERoadSurfaceDetectionMethodType::Flat;
     section->width = document.profiles.front().width;
-    section->roadMesh = surface->mesh;
+    section->roadMesh = roadMesh;
     config->roadSectionsConfigs.push_back(section);
 
     AddAreaModifiers(document, root, *config);

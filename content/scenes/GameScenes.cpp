@@ -1,12 +1,17 @@
 #include "content/scenes/GameScenes.h"
 
+#include "content/levels/LevelPrefabs.h"
+#include "src/level/GameLayers.h"
+
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
 #include "src/core/EnterPoint.h"
 
 namespace Tarvo::Velorun::Content {
 
-void RegisterGameScenes() {
+void RegisterGameContent() {
+    GameLayers::Register();
+    LevelPrefabs::RegisterAll();
     Engine::SceneManager::RegisterScene(StartupSceneName, [](Engine::Scene&) {
         Engine::GameObject::Create("EnterPoint")->AddComponent<Startup::EnterPoint>();
     });

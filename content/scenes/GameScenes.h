@@ -4,7 +4,8 @@ namespace Tarvo::Velorun::Content {
 
 inline constexpr const char* StartupSceneName = "StartupScene";
 
-// Registers the start-up scene (holding the EnterPoint) and the main scene with the scene manager.
-void RegisterGameScenes();
+// Names the game's layers and registers its level prefabs, the start-up scene (holding the EnterPoint)
+// and the main scene.
+void RegisterGameContent();
 
 } // namespace Tarvo::Velorun::Content

@@ -13,7 +13,7 @@ class FrameAllocation : public TestSupport::GameFixture {};
 
 TEST_F(FrameAllocation, SteadyFramesOfTheRunningGameAllocateNothing) {
     Velorun::Services::Orvane::Start();
-    Velorun::Content::RegisterGameScenes();
+    Velorun::Content::RegisterGameContent();
     Engine::SceneManager::LoadSceneImmediate(Velorun::Content::StartupSceneName);
     struct Counting : IUpdatable {
         bool CanBeRemovedFromUpdate() const override { return false; }

@@ -20,7 +20,7 @@ protected:
     void SetUp() override {
         frameDelta = 0.1f;
         GameFixture::SetUp();
-        Content::RegisterGameScenes();
+        Content::RegisterGameContent();
     }
     void Boot() { Engine::SceneManager::LoadSceneImmediate(Content::StartupSceneName); }
     std::string ActiveScene() { return Engine::SceneManager::GetActiveScene()->name(); }

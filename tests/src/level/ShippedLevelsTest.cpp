@@ -7,7 +7,9 @@
 #include "src/level/LevelDocumentWriter.h"
 #include "src/level/LevelPrefabConfig.h"
 #include "src/level/LevelsConfig.h"
-#include "src/track/RoadSurface.h"
+#include "engine/physics/Physics.h"
+#include "engine/render/MeshFilter.h"
+#include "tests/engine/physics/PhysicsFixture.h"
 #include "tests/support/GameFixture.h"
 
 #include "engine/core/GameObject.h"
@@ -87,7 +89,7 @@ TEST_F(ShippedLevelsTest, LevelPrefabBuildsConfigRoadAndScenery) {
         ASSERT_NE(road, nullptr);
         EXPECT_EQ(road->gameObject()->layer(), GameLayers::Road);
         EXPECT_TRUE(Engine::LayerMask::GetMask({"Road"}).Contains(road->gameObject()->layer()));
-        const auto& mesh = road->gameObject()->GetComponent<RoadSurface>()->mesh;
+        const auto& mesh = road->gameObject()->GetComponent<Engine::MeshFilter>()->sharedMesh();
         ASSERT_TRUE(mesh && mesh->IsValid());
         // The mesh goes through the very points the map uses, and its faces point up along the slice normals.
         const auto& slices = config->RoadSlicesMap()->RoadSlices();
@@ -180,3 +182,37 @@ TEST(LevelChecksTest, BrokenLayoutsAreCaught) {
 }
 
 } // namespace
+
+class ShippedRoadColliders : public PhysicsTests::PhysicsFixture {};
+
+// Rays down from above every slice centre meet the road collider at the slice's own point, on every level.
+TEST_F(ShippedRoadColliders, RaysDownHitEverySliceWithinOneCentimetre) {
+    TestSupport::LogCapture quiet;
+    GameLayers::Register();
+    LevelPrefabs::RegisterAll();
+    const auto levels = LevelsConfig::Instance().LevelConfigs();
+    ASSERT_FALSE(levels.empty());
+    const Engine::LayerMask road = Engine::LayerMask::GetMask({"Road"});
+    for (const LevelConfig& entry : levels) {
+        Engine::GameObject* level = Engine::Instantiate(Engine::Resources::Load<Engine::Prefab>("LevelPrefabs/" + entry.levelPrefabName));
+        ASSERT_NE(level, nullptr) << entry.levelPrefabName;
+        physics->Flush();
+        const auto& slices = level->GetComponent<LevelPrefabConfig>()->RoadSlicesMap()->RoadSlices();
+        int misses = 0;
+        for (const RoadSlice& slice : slices) {
+            // The last slice is the mesh's outer edge, where a ray could graze the boundary; aim 1 mm inside.
+            const float inside = &slice == &slices.back() ? -0.001f : 0.0f;
+            const Engine::Vector3 from = slice.CenterPointPosition() + slice.forward * inside + slice.Normal() * 2.0f;
+            Engine::RaycastHit hit;
+            if (!Engine::Physics::Raycast(from, slice.Normal() * -1.0f, 4.0f, road, hit) ||
+                Engine::Vector3::Distance(hit.point, slice.CenterPointPosition()) > 0.01f) {
+                ++misses;
+                ADD_FAILURE() << entry.levelPrefabName << ": no road under the slice at " << slice.distanceFromStart << " m";
+            }
+        }
+        EXPECT_EQ(misses, 0) << entry.levelPrefabName;
+        Engine::DestroyImmediate(level);
+        RunFrames(1);
+    }
+    EXPECT_TRUE(quiet.errors.empty());
+}
