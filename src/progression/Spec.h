@@ -4,7 +4,7 @@
 
 namespace Tarvo::Velorun {
 
-// The upgradable specifications of a car, in the order they are always visited.
+// The three upgradable specs of a car (handling, top speed, acceleration), in the order they are always visited.
 enum class Spec : int {
     Handling = 0,
     TopSpeed = 1,
