@@ -44,7 +44,7 @@ public:
     static int GetSpecValueMax(int carId, Spec spec);
     static int GetSpecValueMaxForAll(Spec spec);
 
-    // MaxCost when the spec is at its last level.
+    // MaxCost when that spec is at its last level.
     static int GetSpecUpgradeCost(int carId, Spec spec);
     static int GetMinSpecUpgradeCost(int carId);
 

@@ -114,7 +114,7 @@ TEST_F(UpgradeCarHelperTest, TierStepsNeedEverySpecAtItsTopAndStopAtTheLastTier)
 }
 
 TEST_F(UpgradeCarHelperTest, PrizesAreClaimedAtTheirLevelTotalOrAtTheEndOfTheTier) {
-    // Three stages per spec: level totals 0..6. Type 1 is Car, 0 is XP.
+    // Three stages for each spec: level totals 0..6. Type 1 is Car, 0 is XP.
     UseCars({CarItem(1, {Tier(3, 3, 3, {Prize(0, false, 2), Prize(1, false, 2), Prize(1, true, 1)}), Tier(2, 2, 2)})});
     struct Case { int handling, speed, acceleration; bool claimable; bool lastStage; };
     const Case cases[] = {{1, 0, 0, false, false}, {1, 1, 0, true, false}, {2, 1, 0, false, false},
