@@ -1,0 +1,39 @@
+#pragma once
+
+#include "src/cars/CarActor.h"
+
+#include <string>
+
+namespace Tarvo::Velorun {
+
+// The one car the player drives, made once from "PlayerCar" and kept for the whole run. The input module
+// steers it through the car actor surface; it adds its tuning source and the speed shown to the player.
+class PlayerCarActor : public CarActor {
+public:
+    static constexpr const char* PrefabPath = "PlayerCar";
+
+    // Null before the car is made.
+    static PlayerCarActor* Current();
+    // Makes the car (inactive) unless it exists already.
+    static void PerfromInitialSetup(const std::string& carName);
+    static const std::string& LoadedCarName() { return s_LoadedCarName; }
+
+    int MaxSpeedByCarTier() const { return m_MaxSpeedByCarTier; }
+    void SetMaxSpeedByCarTier(int value) { m_MaxSpeedByCarTier = value; }
+    // The physical speed on the scale of the car's advertised top speed.
+    float DisplayedSpeed() const;
+
+    float RespawnDelayOnCollisionWithObstacle() const override;
+    float TargetPositionLateralOffsetChangeSmoothingTime() const override;
+    float TargetPositionLateralOffsetChangeSmoothingMaxSpeed() const override;
+
+    void LateUpdate() override;
+
+private:
+    void HandleDevelopmentShortcuts();
+
+    int m_MaxSpeedByCarTier = 0;
+    static inline std::string s_LoadedCarName;
+};
+
+} // namespace Tarvo::Velorun
