@@ -13,6 +13,7 @@
 #include "tests/src/track/RoadFixtures.h"
 #include "tests/support/LogCapture.h"
 
+#include "engine/core/LayerMask.h"
 #include "engine/physics/MeshCollider.h"
 
 #include <memory>
@@ -40,6 +41,7 @@ protected:
     void TearDown() override {
         PhysicsFixture::TearDown();
         map.reset();
+        Engine::LayerMask::ResetNames();
         Tarvo::SingletonRegistry::ResetAllForTests();
         log.reset();
     }
