@@ -59,7 +59,7 @@ GameObject* BuildPlayerCar(const Engine::Prefab&) {
     auto* actor = root->AddComponent<PlayerCarActor>();
     actor->carBounds = Engine::Bounds(BodyCenter, BodySize);
     actor->centerOfMass = Child(root, "CenterOfMass", {0.0f, 0.05f, 0.05f})->transform();
-    actor->targetPositionOffset = 12.0f;
+    actor->targetPositionOffset = 8.0f;
     actor->wheelColliders.assign(wheels.begin(), wheels.end());
     actor->driveWheels = {wheels[2], wheels[3]};
     actor->turnWheels = {wheels[0], wheels[1]};

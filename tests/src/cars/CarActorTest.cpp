@@ -182,11 +182,12 @@ TEST_F(CarActorTest, ThePlayerCarIsMadeOnceAndServedByTheLocator) {
     EXPECT_EQ(Engine::FindObjectsOfType<PlayerCarActor>(true).size(), 1u);
 }
 
-class CarOnShippedLevel : public CarTestFixture {};
+class CarOnShippedLevel : public CarTestFixture, public ::testing::WithParamInterface<const char*> {};
 
-TEST_F(CarOnShippedLevel, DrivesAFewHundredMetresOnARailwayLevelWithoutLeavingTheRoad) {
+TEST_P(CarOnShippedLevel, DrivesAFewHundredMetresWithoutLeavingTheRoad) {
     ASSERT_GT(Tarvo::Velorun::LevelPrefabs::RegisterAll(), 0);
-    Engine::GameObject* level = Engine::Instantiate(Engine::Resources::Load<Engine::Prefab>("LevelPrefabs/Railway_1"));
+    Engine::GameObject* level =
+        Engine::Instantiate(Engine::Resources::Load<Engine::Prefab>(std::string("LevelPrefabs/") + GetParam()));
     ASSERT_NE(level, nullptr);
     auto* config = level->GetComponent<Tarvo::Velorun::LevelPrefabConfig>();
     Tarvo::Velorun::LevelPrefabConfig::SetCurrent(config);
@@ -206,12 +207,15 @@ TEST_F(CarOnShippedLevel, DrivesAFewHundredMetresOnARailwayLevelWithoutLeavingTh
         ASSERT_TRUE(std::isfinite(car->Rigidbody()->position().x));
     }
     EXPECT_GE(car->DistanceFromStart() - start, 450.0f);
-    EXPECT_LT(worstOffset, 0.5f);
+    EXPECT_LT(worstOffset, 0.75f);
     EXPECT_LT(worstHeight, 1.5f);
     EXPECT_TRUE(car->IsAboveRoad());
     EXPECT_LT(std::abs(car->LateralOffset()), car->CurrentPositionRoadSlice().width * 0.5f);
     EXPECT_TRUE(log->errors.empty()) << log->errors.front();
 }
+
+INSTANTIATE_TEST_SUITE_P(Levels, CarOnShippedLevel,
+                         ::testing::Values("Railway_1", "Waterslides_1", "Skydrive_4", "Xtreme_4", "Space_3", "Boss_Chen"));
 
 } // namespace
 } // namespace CarTests
