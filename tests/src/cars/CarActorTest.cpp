@@ -9,6 +9,7 @@
 
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
+#include "engine/input/ScriptedInput.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/physics/WheelCollider.h"
 #include "engine/resources/Resources.h"
@@ -180,6 +181,61 @@ TEST_F(CarActorTest, ThePlayerCarIsMadeOnceAndServedByTheLocator) {
     EXPECT_EQ(The::PlayerCar(), car);
     EXPECT_EQ(PlayerCarActor::LoadedCarName(), "TestCar");
     EXPECT_EQ(Engine::FindObjectsOfType<PlayerCarActor>(true).size(), 1u);
+}
+
+TEST_F(CarActorTest, WithOnlyTwoWheelsOnTheRoadTheCarFallsUnderItsOwnGravity) {
+    struct Case {
+        float lateralOffset;
+        bool aboveRoad;
+    };
+    for (const Case& c : {Case{0.0f, true}, Case{RoadWidth * 0.5f, false}}) {
+        const RoadSlice slice = map->EvaluateByDistance(40.0f);
+        car->Setup(slice.GetRoadSlicePointByLateralOffset(c.lateralOffset).position, slice.Rotation(), map.get());
+        car->EnableCarAcceleration();
+        RunFrames(1);
+        EXPECT_EQ(car->IsAboveRoad(), c.aboveRoad) << c.lateralOffset;
+        EXPECT_EQ(car->Rigidbody()->useGravity(), !c.aboveRoad) << c.lateralOffset;
+        car->StartStopping();
+    }
+}
+
+TEST_F(CarActorTest, DevelopmentKeyRespawnsAtOnce) {
+    Engine::ScriptedInput keys;
+    loop->AddModule(&keys);
+    int respawned = 0;
+    The::EventManager().CarRespawned.Subscribe([&](CarActor*) { ++respawned; });
+    keys.SetKey('r', true);
+    RunFrames(1);
+    EXPECT_EQ(respawned, 1);
+    RunFrames(3);
+    EXPECT_EQ(respawned, 1);
+}
+
+class CarOnNarrowingRoad : public CarTestFixture {};
+
+TEST_F(CarOnNarrowingRoad, TheOffsetLimitUsesTheNarrowerWidthAhead) {
+    auto slices = std::make_shared<std::vector<RoadSlice>>();
+    for (int i = 0; i <= 60; ++i) {
+        const float d = 5.0f * static_cast<float>(i);
+        const auto profile = Tarvo::Velorun::RoadProfile::Flat(d <= 100.0f ? 12.0f : 8.0f);
+        slices->push_back(profile.MakeSlice({0.0f, 0.0f, d}, Vector3::forward(), Vector3::up(), d));
+    }
+    map = std::make_unique<RoadSlicesMap>(slices, std::vector<Tarvo::Velorun::RaceTrackAreaModifierBase*>{});
+    auto* road = Engine::GameObject::Create("Road");
+    road->SetLayer(Tarvo::Velorun::GameLayers::Road);
+    road->AddComponent<Engine::MeshCollider>()->SetSharedMesh(Tarvo::Velorun::RoadMeshBuilder::BuildRoadSurfaceMesh(*slices));
+    struct Case {
+        float distance;
+        float width;
+    };
+    for (const Case& c : {Case{40.0f, 12.0f}, Case{97.0f, 8.0f}, Case{150.0f, 8.0f}}) {
+        PlayerCarActor* car = PlacePlayerCar(*map, c.distance);
+        const float limit = c.width * 0.5f - car->CarBounds().extents.x * CarActor::BoundsWidthMultiplierForLaterOffsetClamping;
+        car->ChangeLaterOffsetByAmountAndEnableAcceleration(100.0f);
+        EXPECT_FLOAT_EQ(car->TargetLateralOffset(), limit) << c.distance;
+        car->StartStopping();
+        car->SetTargetLateralOffset(0.0f);
+    }
 }
 
 class CarOnShippedLevel : public CarTestFixture, public ::testing::WithParamInterface<const char*> {};
