@@ -38,23 +38,46 @@ void SetCurrent(PlayerCarActor* car) {
 
 PlayerCarActor* PlayerCarActor::Current() { return CurrentSlot().Get(); }
 
-void PlayerCarActor::PerfromInitialSetup(const std::string& carName) {
-    if (Current()) return;
-    const auto prefab = Engine::Resources::Load<Engine::Prefab>(PrefabPath);
-    if (!prefab) return;
-    Engine::GameObject* car = Engine::Instantiate(prefab);
-    if (!car) return;
+bool PlayerCarActor::Adopt(Engine::GameObject* car) {
+    if (!car) return false;
     auto* actor = car->GetComponent<PlayerCarActor>();
     if (!actor) {
         Engine::Debug::LogError(std::string(PrefabPath) + ": the prefab has no PlayerCarActor");
         Engine::World::DestroyImmediate(car);
-        return;
+        return false;
     }
     if (actor->m_MaxSpeedByCarTier <= 0) actor->m_MaxSpeedByCarTier = static_cast<int>(actor->MaxSpeed());
     SetCurrent(actor);
     Engine::SceneManager::DontDestroyOnLoad(car);
     car->SetActive(false);
+    return true;
+}
+
+void PlayerCarActor::PerfromInitialSetup(const std::string& carName) {
+    if (Current()) return;
+    const auto prefab = Engine::Resources::Load<Engine::Prefab>(PrefabPath);
+    if (!prefab || !Adopt(Engine::Instantiate(prefab))) return;
     s_LoadedCarName = carName;
+}
+
+std::shared_ptr<DelayedResourceRequestWrapper> PlayerCarActor::SetupPlayerCar(const std::string& carName) {
+    s_LoadedCarName = carName;
+    if (Current()) return nullptr;
+    return std::make_shared<DelayedResourceRequestWrapper>(Engine::Resources::LoadAsync<Engine::Prefab>(PrefabPath),
+                                                           Action<Engine::ResourceRequest&>(&PlayerCarActor::OnCarLoaded));
+}
+
+void PlayerCarActor::OnCarLoaded(Engine::ResourceRequest& request) {
+    // Two transitions may both have started a load; the first one to finish makes the car.
+    if (Current()) return;
+    const auto prefab = std::dynamic_pointer_cast<Engine::Prefab>(request.asset());
+    if (!prefab) {
+        Engine::Debug::LogError(std::string(PrefabPath) + ": the car could not be loaded");
+        return;
+    }
+    if (!Adopt(Engine::Instantiate(prefab))) return;
+    Engine::Resources::UnloadUnusedAssets();
+    Engine::Debug::Log("OnCarLoaded");
 }
 
 float PlayerCarActor::DisplayedSpeed() const {

@@ -1,6 +1,11 @@
 #pragma once
 
 #include "src/cars/CarActor.h"
+#include "src/core/DelayedResourceRequestWrapper.h"
+
+#include "engine/resources/ResourceRequest.h"
+
+#include <memory>
 
 #include <string>
 
@@ -16,6 +21,10 @@ public:
     static PlayerCarActor* Current();
     // Makes the car (inactive) unless it exists already.
     static void PerfromInitialSetup(const std::string& carName);
+    // Starts loading the car unless it exists; the level transition waits on the returned request, which
+    // is empty when the car is already there.
+    static std::shared_ptr<DelayedResourceRequestWrapper> SetupPlayerCar(const std::string& carName);
+    static void OnCarLoaded(Engine::ResourceRequest& request);
     static const std::string& LoadedCarName() { return s_LoadedCarName; }
 
     int MaxSpeedByCarTier() const { return m_MaxSpeedByCarTier; }
@@ -30,6 +39,9 @@ public:
     void LateUpdate() override;
 
 private:
+    // Takes the made car as the player's car, kept across scenes and inactive until set up; false when
+    // the object carries no player car.
+    static bool Adopt(Engine::GameObject* car);
     void HandleDevelopmentShortcuts();
 
     int m_MaxSpeedByCarTier = 0;

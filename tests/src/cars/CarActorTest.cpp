@@ -211,6 +211,27 @@ TEST_F(CarActorTest, DevelopmentKeyRespawnsAtOnce) {
     EXPECT_EQ(respawned, 1);
 }
 
+class PlayerCarLoading : public CarTestFixture {};
+
+TEST_F(PlayerCarLoading, AnAsynchronousSetupMakesOneInactiveCarAndLaterCallsAskForNothing) {
+    auto request = PlayerCarActor::SetupPlayerCar("Loaded");
+    ASSERT_NE(request, nullptr);
+    bool finished = false;
+    request->Start([&] { finished = true; });
+    EXPECT_EQ(PlayerCarActor::Current(), nullptr);
+    for (int frame = 0; frame < 5 && !finished; ++frame) RunFrames(1);
+    ASSERT_TRUE(finished);
+    PlayerCarActor* car = The::PlayerCar();
+    ASSERT_NE(car, nullptr);
+    EXPECT_FALSE(car->gameObject()->activeSelf());
+    EXPECT_TRUE(log->Contains("OnCarLoaded"));
+    EXPECT_EQ(PlayerCarActor::SetupPlayerCar("Again"), nullptr);
+    PlayerCarActor::PerfromInitialSetup("Third");
+    EXPECT_EQ(The::PlayerCar(), car);
+    EXPECT_EQ(PlayerCarActor::LoadedCarName(), "Again");
+    EXPECT_EQ(Engine::FindObjectsOfType<PlayerCarActor>(true).size(), 1u);
+}
+
 class CarOnNarrowingRoad : public CarTestFixture {};
 
 TEST_F(CarOnNarrowingRoad, TheOffsetLimitUsesTheNarrowerWidthAhead) {
