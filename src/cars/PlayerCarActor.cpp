@@ -4,6 +4,11 @@
 #include "src/core/SingletonRegistry.h"
 #include "src/core/The.h"
 #include "src/level/GlobalGameParameters.h"
+#include "src/progression/CarTier.h"
+#include "src/progression/PlayerProfile.h"
+#include "src/progression/Spec.h"
+#include "src/progression/UnlockCommonHelper.h"
+#include "src/progression/UpgradeCarHelper.h"
 
 #include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
@@ -57,14 +62,21 @@ void PlayerCarActor::PerfromInitialSetup(const std::string& carName) {
     if (Current()) return;
     const auto prefab = Engine::Resources::Load<Engine::Prefab>(PrefabPath);
     if (!prefab || !Adopt(Engine::Instantiate(prefab))) return;
+    ApplyCurrentCarUpgrades();
     s_LoadedCarName = carName;
 }
 
 std::shared_ptr<DelayedResourceRequestWrapper> PlayerCarActor::SetupPlayerCar(const std::string& carName) {
     s_LoadedCarName = carName;
-    if (Current()) return nullptr;
+    if (Current()) {
+        ApplyCurrentCarUpgrades();
+        return nullptr;
+    }
     return std::make_shared<DelayedResourceRequestWrapper>(Engine::Resources::LoadAsync<Engine::Prefab>(PrefabPath),
-                                                           Action<Engine::ResourceRequest&>(&PlayerCarActor::OnCarLoaded));
+                                                           Action<Engine::ResourceRequest&>([](Engine::ResourceRequest& request) {
+                                                               OnCarLoaded(request);
+                                                               ApplyCurrentCarUpgrades();
+                                                           }));
 }
 
 void PlayerCarActor::OnCarLoaded(Engine::ResourceRequest& request) {
@@ -78,6 +90,18 @@ void PlayerCarActor::OnCarLoaded(Engine::ResourceRequest& request) {
     if (!Adopt(Engine::Instantiate(prefab))) return;
     Engine::Resources::UnloadUnusedAssets();
     Engine::Debug::Log("OnCarLoaded");
+}
+
+void PlayerCarActor::ApplyCurrentCarUpgrades() {
+    PlayerCarActor* car = Current();
+    const PlayerProfile* profile = The::PlayerProfile();
+    if (!car || !profile) return;
+    const int carId = profile->SelectedCarID();
+    const CarTier* tier = UnlockCommonHelper::GetCurrentTierOf(carId);
+    if (!tier) return;
+    // Dressing the body with the tier, tire, skin and neon is the car visual configurator's work.
+    s_LoadedCarName = tier->carAssetName;
+    car->m_MaxSpeedByCarTier = UpgradeCarHelper::GetSpecValueCurrent(carId, Spec::TopSpeed);
 }
 
 float PlayerCarActor::DisplayedSpeed() const {

@@ -25,6 +25,8 @@ public:
     // is empty when the car is already there.
     static std::shared_ptr<DelayedResourceRequestWrapper> SetupPlayerCar(const std::string& carName);
     static void OnCarLoaded(Engine::ResourceRequest& request);
+    // Takes the selected car of the player profile: its asset name and its current top-speed value.
+    static void ApplyCurrentCarUpgrades();
     static const std::string& LoadedCarName() { return s_LoadedCarName; }
 
     int MaxSpeedByCarTier() const { return m_MaxSpeedByCarTier; }

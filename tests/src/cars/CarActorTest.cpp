@@ -5,7 +5,10 @@
 #include "src/core/The.h"
 #include "src/level/GlobalGameParameters.h"
 #include "src/level/LevelPrefabConfig.h"
+#include "src/progression/PlayerProfile.h"
+#include "src/progression/UpgradeCarHelper.h"
 #include "tests/src/cars/CarTestFixture.h"
+#include "tests/support/GameFixture.h"
 
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
@@ -212,6 +215,22 @@ TEST_F(CarActorTest, DevelopmentKeyRespawnsAtOnce) {
 }
 
 class PlayerCarLoading : public CarTestFixture {};
+
+class PlayerCarWithProfile : public TestSupport::GameFixture {};
+
+TEST_F(PlayerCarWithProfile, TakesTheTopSpeedValueOfTheSelectedCar) {
+    Tarvo::Velorun::Content::CarPrefabs::RegisterAll();
+    Tarvo::Velorun::PlayerProfile::Load();
+    PlayerCarActor::PerfromInitialSetup("Chosen");
+    PlayerCarActor* car = PlayerCarActor::Current();
+    ASSERT_NE(car, nullptr);
+    const int selected = Tarvo::Velorun::PlayerProfile::Current()->SelectedCarID();
+    const int topSpeed = Tarvo::Velorun::UpgradeCarHelper::GetSpecValueCurrent(selected, Tarvo::Velorun::Spec::TopSpeed);
+    EXPECT_GT(topSpeed, 0);
+    EXPECT_EQ(car->MaxSpeedByCarTier(), topSpeed);
+    EXPECT_EQ(PlayerCarActor::LoadedCarName(), "Chosen");
+    EXPECT_TRUE(log->errors.empty()) << log->errors.front();
+}
 
 TEST_F(PlayerCarLoading, AnAsynchronousSetupMakesOneInactiveCarAndLaterCallsAskForNothing) {
     auto request = PlayerCarActor::SetupPlayerCar("Loaded");
