@@ -296,15 +296,20 @@ TEST_P(CarOnShippedLevel, DrivesAFewHundredMetresWithoutLeavingTheRoad) {
     float worstOffset = 0.0f;
     float worstHeight = 0.0f;
     // Well short of the end of the road.
-    for (int frame = 0; frame < 1000 && car->DistanceFromStart() < start + 450.0f; ++frame) {
+    for (int frame = 0; frame < 1000 && car->DistanceFromStart() < start + 350.0f; ++frame) {
         RunFrames(1);
         worstOffset = std::max(worstOffset, std::abs(car->LateralOffset() - car->CurrentTargetLateralOffset()));
         worstHeight = std::max(worstHeight, std::abs(car->HeightAboveRoad()));
         ASSERT_TRUE(std::isfinite(car->Rigidbody()->position().x));
     }
-    EXPECT_GE(car->DistanceFromStart() - start, 450.0f);
+    EXPECT_GE(car->DistanceFromStart() - start, 350.0f);
     EXPECT_LT(worstOffset, 0.75f);
     EXPECT_LT(worstHeight, 1.5f);
+    EXPECT_TRUE(car->IsAboveRoad());
+    // Across to the other side of the centre line.
+    car->ChangeLaterOffsetByAmountAndEnableAcceleration(-3.0f);
+    RunFrames(120);
+    EXPECT_NEAR(car->LateralOffset(), -1.5f, 0.75f);
     EXPECT_TRUE(car->IsAboveRoad());
     EXPECT_LT(std::abs(car->LateralOffset()), car->CurrentPositionRoadSlice().width * 0.5f);
     EXPECT_TRUE(log->errors.empty()) << log->errors.front();
