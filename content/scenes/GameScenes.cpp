@@ -1,5 +1,6 @@
 #include "content/scenes/GameScenes.h"
 
+#include "content/cars/CarPrefabs.h"
 #include "content/levels/LevelPrefabs.h"
 #include "src/level/GameLayers.h"
 
@@ -12,6 +13,7 @@ namespace Tarvo::Velorun::Content {
 void RegisterGameContent() {
     GameLayers::Register();
     LevelPrefabs::RegisterAll();
+    CarPrefabs::RegisterAll();
     Engine::SceneManager::RegisterScene(StartupSceneName, [](Engine::Scene&) {
         Engine::GameObject::Create("EnterPoint")->AddComponent<Startup::EnterPoint>();
     });

@@ -35,6 +35,8 @@ RaycastVehicle::RaycastVehicle(Rigidbody& chassis, btDynamicsWorld& world, std::
         // Axle along -x makes Bullet's forward +z and a positive steering angle turn toward +x.
         addWheel(btVector3(0, 0, 0), btVector3(0, -1, 0), btVector3(-1, 0, 0), 0.0f, wheels[i]->radius(), tuning,
                  false);
+        // Bullet leaves the suspension force unset until the first step, and the drive grip reads it.
+        m_wheelInfo[static_cast<int>(i)].m_wheelsSuspensionForce = 0.0f;
         wheels[i]->vehicle = this;
         wheels[i]->wheelIndex = static_cast<int>(i);
     }

@@ -1,6 +1,7 @@
 #include "src/core/The.h"
 
 #include "src/animation/AnimationsTracker.h"
+#include "src/cars/PlayerCarActor.h"
 #include "src/core/EventManager.h"
 #include "src/core/ResourcesLoader.h"
 #include "src/input/InputController.h"
@@ -33,5 +34,6 @@ const Velorun::RewardsAndProgressionData& The::RewardsAndProgressionParameters()
     return Velorun::RewardsAndProgressionGameParameters::InstanceData();
 }
 Velorun::LevelChanger& The::LevelChanger() { return Velorun::LevelChanger::Instance(); }
+Velorun::PlayerCarActor* The::PlayerCar() { return Velorun::PlayerCarActor::Current(); }
 
 } // namespace Tarvo

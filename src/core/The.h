@@ -22,6 +22,7 @@ class BossBank;
 class LeagueIconsBank;
 class RewardsAndProgressionData;
 class LevelChanger;
+class PlayerCarActor;
 }
 
 // The service locator: the game-wide services, the current race objects and the tuning data.
@@ -43,6 +44,8 @@ public:
     static Velorun::LeagueIconsBank& LeagueIconsBank();
     static const Velorun::RewardsAndProgressionData& RewardsAndProgressionParameters();
     static Velorun::LevelChanger& LevelChanger();
+    // The player's car; null before it is made.
+    static Velorun::PlayerCarActor* PlayerCar();
 };
 
 } // namespace Tarvo

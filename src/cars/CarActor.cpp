@@ -1,0 +1,362 @@
+#include "src/cars/CarActor.h"
+
+#include "src/core/EventManager.h"
+#include "src/core/IRegisterableExtensions.h"
+#include "src/core/IUpdaterExtensions.h"
+#include "src/core/The.h"
+#include "src/core/UpdateLayersManager.h"
+#include "src/level/GlobalGameParameters.h"
+#include "src/level/RaycastMasksAndLayers.h"
+#include "src/track/RoadSlicesMap.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
+#include "engine/core/World.h"
+#include "engine/math/Mathf.h"
+#include "engine/physics/Physics.h"
+#include "engine/physics/Rigidbody.h"
+#include "engine/physics/WheelCollider.h"
+
+#include <algorithm>
+
+namespace Tarvo::Velorun {
+
+using Engine::Quaternion;
+using Engine::Vector3;
+
+namespace {
+
+// The road hit below origin along direction, or fallback when the road is not there.
+Vector3 RoadPointBelow(const Vector3& origin, const Vector3& direction, float length, const Vector3& fallback) {
+    Engine::RaycastHit hit;
+    if (Engine::Physics::Raycast(origin, direction, length, RaycastMasksAndLayers::RoadLayerMask(), hit)) return hit.point;
+    return fallback;
+}
+
+} // namespace
+
+void CarActor::Awake() {
+    m_CarInstanceID = GetInstanceID();
+    if (!m_Rigidbody) m_Rigidbody = GetComponent<Engine::Rigidbody>();
+}
+
+void CarActor::OnDisable() {
+    if (isRegistered && UpdateLayersManager::Instance()) IRegisterableExtensions::RemoveFromUpdate(this, EUpdateLayer::Physics);
+}
+
+void CarActor::OnDestroy() { CancelPendingRespawn(); }
+
+float CarActor::GetMaxLateralOffsetAllowed() const {
+    if (!roadSlicesMap) return 0.0f;
+    const float aheadWidth = roadSlicesMap->EvaluateByDistance(m_DistanceFromStart + TargetPositionOffset()).width;
+    const float width = std::min(currentPositionRoadSlice.width, aheadWidth);
+    return std::max(0.0f, width * 0.5f - carBounds.extents.x * BoundsWidthMultiplierForLaterOffsetClamping);
+}
+
+void CarActor::ProjectFull(const Vector3& position) {
+    currentPositionRoadSlice = roadSlicesMap->Project(position);
+    positionOfLastRoadSliceCalculation = position;
+    m_DistanceFromStart = currentPositionRoadSlice.distanceFromStart;
+}
+
+void CarActor::Setup(const Vector3& position, const Quaternion& rotation, const Velorun::RoadSlicesMap* map) {
+    roadSlicesMap = map;
+    ResetCrashDetection();
+    targetPositionTargetLateralOffset = 0.0f;
+    targetPositionCurrentLateralOffsetValue = 0.0f;
+    lateralOffsetSmoothingVelocity = 0.0f;
+
+    ProjectFull(position);
+    m_IsRespawning = false;
+    m_IsAboveRoad = true;
+    m_LateralOffset = currentPositionRoadSlice.TRSMatrixInverse().MultiplyPoint3x4(position).x;
+    targetPositionTargetLateralOffset = m_LateralOffset;
+    targetPositionCurrentLateralOffsetValue = m_LateralOffset;
+
+    m_Rigidbody->SetIsKinematic(true);
+    Vector3 placedPosition = position;
+    Quaternion placedRotation = rotation;
+    PositionOnRoadSurface(placedPosition, placedRotation);
+    // The body stands on its wheels: lift the pivot by a wheel radius above the contacts.
+    const float wheelRadius = wheelColliders.empty() ? 0.0f : wheelColliders.front()->radius();
+    const Vector3 lifted = placedPosition + placedRotation * Vector3::up() * wheelRadius;
+    transform()->SetPosition(lifted);
+    transform()->SetRotation(placedRotation);
+    m_Rigidbody->SetPosition(lifted);
+    m_Rigidbody->SetRotation(placedRotation);
+    if (centerOfMass) SetCenterOfMass(centerOfMass);
+
+    m_LastFrameFrameRoadSample = {currentPositionRoadSlice.CenterPointPosition(), currentPositionRoadSlice.Normal(),
+                                  currentPositionRoadSlice.forward};
+    if (movementModule)
+        movementModule->Reset();
+    else
+        movementModule = std::make_unique<CarMovementModule>(m_Rigidbody, carBounds, movementParameters.get(), wheelColliders,
+                                                             driveWheels, turnWheels);
+    if (carExplosionVFX) carExplosionVFX->SetActive(false);
+    gameObject()->SetActive(true);
+}
+
+void CarActor::PositionOnRoadSurface(Vector3& position, Quaternion& rotation) const {
+    const float lateral = targetPositionCurrentLateralOffsetValue;
+    const RoadSlice slice = roadSlicesMap->EvaluateByDistance(m_DistanceFromStart);
+    const RoadSlicePoint point = slice.GetRoadSlicePointByLateralOffset(lateral);
+    position.y = point.position.y;
+    const Quaternion upright = Quaternion::FromToRotation(rotation * Vector3::up(), point.normal) * rotation;
+    const Engine::Matrix4x4 car = Engine::Matrix4x4::TRS(position, upright, Vector3::one());
+    const Quaternion sliceInverse = Quaternion::Inverse(Quaternion::LookRotation(slice.forward, slice.Normal()));
+
+    if (wheelColliders.empty()) return;
+    Vector3 normalSum;
+    Vector3 contactSum;
+    for (const Engine::WheelCollider* wheel : wheelColliders) {
+        Vector3 local = transform()->InverseTransformPoint(wheel->transform()->position());
+        local.y = 0.0f;
+        const Vector3 offset = sliceInverse * (upright * local);
+        const RoadSlicePoint under = roadSlicesMap->EvaluateRoadSlicePoint(m_DistanceFromStart + offset.z, lateral + offset.x);
+        normalSum += under.normal;
+        const Vector3 mount = car.MultiplyPoint3x4(local);
+        contactSum += RoadPointBelow(mount + under.normal * 3.0f, -under.normal, 100.0f, mount);
+    }
+    rotation = Quaternion::FromToRotation(rotation * Vector3::up(), normalSum.normalized()) * rotation;
+    position = contactSum / static_cast<float>(wheelColliders.size());
+}
+
+void CarActor::UpdateObject(float deltaTime) {
+    if (m_IsRespawning) {
+        m_Rigidbody->SetUseGravity(true);
+        return;
+    }
+    UpdateCurrentRoadSlice();
+    UpdateTargetPositionLateralOffset(deltaTime);
+    movementModule->SetTargetPosition(CalculateTargetPoint());
+
+    m_LateralOffset = currentPositionRoadSlice.TRSMatrixInverse().MultiplyPoint3x4(m_Rigidbody->position()).x;
+    Vector3 roadPosition;
+    Vector3 roadNormal;
+    MeasureRoadSurface(roadPosition, roadNormal);
+    const Vector3 forward = Vector3::Cross(currentPositionRoadSlice.right, roadNormal).normalized();
+    m_LastFrameFrameRoadSample = {roadPosition, roadNormal, forward};
+    m_HeightAboveRoad = m_LastFrameFrameRoadSample.TRSMatrix().inverse().MultiplyPoint3x4(transform()->position()).y;
+    movementModule->SetRoadSurfaceData(roadPosition, forward, roadNormal);
+
+    const float halfDrivableWidth =
+        currentPositionRoadSlice.width * 0.5f - carBounds.extents.x * BoundsWidthMultiplierForLaterOffsetClamping;
+    const float normalizedLateralOffset =
+        halfDrivableWidth > 0.0f ? Engine::Mathf::Clamp(m_LateralOffset / halfDrivableWidth, -1.0f, 1.0f) : 0.0f;
+    movementModule->Update(normalizedLateralOffset, m_LateralOffset, targetPositionCurrentLateralOffsetValue, m_IsAboveRoad);
+    ApplyRoadGravity(roadNormal);
+
+    The::EventManager().CarPositionChanged.Invoke(this);
+
+    const Engine::Matrix4x4 roadSurface =
+        Engine::Matrix4x4::TRS(roadPosition, Quaternion::LookRotation(forward, roadNormal), Vector3::one());
+    CarCrashData crash;
+    if (DetectCrash(roadNormal, roadSurface, currentPositionRoadSlice.width, deltaTime, crash)) {
+        The::EventManager().CarFall.Invoke(this, crash);
+        The::EventManager().CarDead.Invoke(this);
+        TriggerRespawn(crash.distanceFromStart, RespawnDelayOnCollisionWithObstacle());
+    }
+}
+
+void CarActor::UpdateCurrentRoadSlice() {
+    const Vector3 position = m_Rigidbody->position();
+    if ((position - positionOfLastRoadSliceCalculation).sqrMagnitude() > MinPositionDiffSQRToReProjectRoadSlice) {
+        ProjectFull(position);
+        return;
+    }
+    const float along = currentPositionRoadSlice.TRSMatrixInverse().MultiplyPoint3x4(position).z;
+    currentPositionRoadSlice = roadSlicesMap->EvaluateByDistance(m_DistanceFromStart + along);
+    m_DistanceFromStart = currentPositionRoadSlice.distanceFromStart;
+}
+
+void CarActor::UpdateTargetPositionLateralOffset(float deltaTime) {
+    const float limit = GetMaxLateralOffsetAllowed();
+    targetPositionTargetLateralOffset = Engine::Mathf::Clamp(targetPositionTargetLateralOffset, -limit, limit);
+    targetPositionCurrentLateralOffsetValue = Engine::Mathf::Clamp(targetPositionCurrentLateralOffsetValue, -limit, limit);
+    targetPositionCurrentLateralOffsetValue = Engine::Mathf::SmoothDamp(
+        targetPositionCurrentLateralOffsetValue, targetPositionTargetLateralOffset, lateralOffsetSmoothingVelocity,
+        TargetPositionLateralOffsetChangeSmoothingTime(), TargetPositionLateralOffsetChangeSmoothingMaxSpeed(), deltaTime);
+}
+
+Vector3 CarActor::CalculateTargetPoint() const {
+    const RoadSlicePoint point = roadSlicesMap->EvaluateRoadSlicePoint(m_DistanceFromStart + TargetPositionOffset(),
+                                                                       targetPositionCurrentLateralOffsetValue);
+    return RoadPointBelow(point.position + point.normal * RaycastToRoadForTargetPointCalculationVerticalOffset, -point.normal,
+                          RaycastToRoadForTargetPointCalculationLength, point.position);
+}
+
+void CarActor::MeasureRoadSurface(Vector3& position, Vector3& normal) {
+    const RoadSlicePoint underCar = currentPositionRoadSlice.GetRoadSlicePointByLateralOffset(m_LateralOffset);
+    position = underCar.position;
+    normal = underCar.normal;
+    int hits = 0;
+    for (const Engine::WheelCollider* wheel : wheelColliders) {
+        Engine::RaycastHit hit;
+        // The rays follow the running sum of the normals found so far.
+        if (!Engine::Physics::Raycast(wheel->transform()->position() + normal * 0.5f, -normal.normalized(),
+                                      WheelToRoadRaycastMaxDistance, RaycastMasksAndLayers::RoadLayerMask(), hit))
+            continue;
+        if (hits == 0) {
+            position = hit.point;
+            normal = hit.normal;
+        } else {
+            position += hit.point;
+            normal += hit.normal;
+        }
+        ++hits;
+    }
+    m_IsAboveRoad = hits > 2;
+    if (hits > 0) {
+        normal = normal / static_cast<float>(hits);
+        position = position / static_cast<float>(hits);
+    }
+}
+
+void CarActor::ApplyRoadGravity(const Vector3& roadNormal) {
+    m_Rigidbody->SetUseGravity(!m_IsAboveRoad);
+    if (!m_IsAboveRoad) return;
+    const GlobalGameParameters& parameters = GlobalGameParameters::Instance();
+    const float t = parameters.CarSpeedRangeForGravityScaling.GetInverseLerpValue(SpeedInKmPerHour());
+    const float scale = parameters.CarGravityScaleOverSpeedRange.Lerp(parameters.CarGravityScaleOverSpeedChangingCurve.Evaluate(t));
+    m_Rigidbody->AddForce(-roadNormal * Engine::Physics::gravity().magnitude() * scale, Engine::ForceMode::Acceleration);
+}
+
+void CarActor::ChangeLaterOffsetByAmountAndEnableAcceleration(float laterOffsetChangeAmountInUnits) {
+    if (m_IsRespawning) return;
+    const float limit = GetMaxLateralOffsetAllowed();
+    targetPositionTargetLateralOffset =
+        Engine::Mathf::Clamp(targetPositionTargetLateralOffset + laterOffsetChangeAmountInUnits, -limit, limit);
+    EnableCarAcceleration();
+}
+
+void CarActor::ChangeLateralOffsetAndEnableAcceleration(float normalizedLateralOffsetChangeAmount) {
+    if (m_IsRespawning) return;
+    const float limit = GetMaxLateralOffsetAllowed();
+    targetPositionTargetLateralOffset =
+        Engine::Mathf::Clamp(targetPositionTargetLateralOffset + limit * normalizedLateralOffsetChangeAmount, -limit, limit);
+    targetPositionCurrentLateralOffsetValue = Engine::Mathf::Clamp(targetPositionCurrentLateralOffsetValue, -limit, limit);
+    EnableCarAcceleration();
+}
+
+void CarActor::SetTargetLateralOffset(float lateralOffset) {
+    const float limit = GetMaxLateralOffsetAllowed();
+    targetPositionTargetLateralOffset = Engine::Mathf::Clamp(lateralOffset, -limit, limit);
+    targetPositionCurrentLateralOffsetValue = Engine::Mathf::Clamp(targetPositionCurrentLateralOffsetValue, -limit, limit);
+}
+
+void CarActor::EnableCarAcceleration() {
+    if (m_IsRespawning || !movementModule) return;
+    if (m_Rigidbody->isKinematic()) {
+        m_Rigidbody->SetIsKinematic(false);
+        m_Rigidbody->SetCollisionDetectionMode(Engine::CollisionDetectionMode::ContinuousDynamic);
+    }
+    if (!movementModule->IsAccelerating() && CanAccelerate()) {
+        movementModule->StartAccelerating();
+        IRegisterableExtensions::AddToUpdate(this, EUpdateLayer::Physics);
+    }
+}
+
+void CarActor::StartStopping() {
+    if (movementModule) movementModule->StopAcceleration();
+}
+
+void CarActor::OnCollidedWithObstacle() {
+    if (m_IsRespawning) return;
+    The::EventManager().CarCollidedWithObstacle.Invoke(this, CarCrashData(transform()->position(), m_DistanceFromStart));
+    if (carExplosionVFX) carExplosionVFX->SetActive(true);
+    The::EventManager().CarDead.Invoke(this);
+    TriggerRespawn(m_DistanceFromStart, RespawnDelayOnCollisionWithObstacle());
+}
+
+void CarActor::OnCollidedWithCar() {
+    // The hit sound (carCollisionSound) belongs to the sound manager, which plays it once it exists.
+}
+
+void CarActor::ApplyRepulsionOnCollisionWithObstacle() {
+    if (!movementModule) return;
+    const GlobalGameParameters& parameters = GlobalGameParameters::Instance();
+    const float t = parameters.CarSpeedRangeForObstacleRepulsionForce.GetInverseLerpValue(SpeedInKmPerHour());
+    movementModule->StopAndPushBack(parameters.ObstalceRepulsionForceOverCarSpeed.Lerp(t),
+                                    static_cast<Engine::ForceMode>(parameters.ObstalceRepulsionForceMode),
+                                    parameters.ObstacleRepulsionEffectTime);
+}
+
+void CarActor::TriggerRespawn(float distanceFromStart, float respawnDelay) {
+    if (m_IsRespawning) return;
+    m_IsRespawning = true;
+    if (movementModule) movementModule->StopAcceleration();
+    m_DistanceFromStart = distanceFromStart;
+    if (respawnDelay <= 0.0f) {
+        Respawn();
+        return;
+    }
+    pendingRespawn = IUpdaterExtensions::CallActionDelayed(
+        UpdateLayersManager::Instance()->GetUpdaterForLayer(EUpdateLayer::Gameplay), respawnDelay, Action<>(this, &CarActor::Respawn));
+}
+
+void CarActor::CancelPendingRespawn() {
+    if (pendingRespawn) pendingRespawn->Stop();
+    pendingRespawn.reset();
+}
+
+void CarActor::ResolveRespawnPoint(float distanceTravelled, float desiredRespawnOffsetDistance, float /*objectLength*/,
+                                   Vector3& position, Quaternion& rotation) const {
+    const float distance =
+        Engine::Mathf::Clamp(distanceTravelled - desiredRespawnOffsetDistance, 0.0f, roadSlicesMap->TrackLength());
+    const RoadSlice slice = roadSlicesMap->EvaluateByDistance(distance);
+    position = slice.CenterPointPosition();
+    rotation = slice.Rotation();
+}
+
+void CarActor::Respawn() {
+    pendingRespawn.reset();
+    m_IsRespawning = false;
+    m_IsAboveRoad = true;
+    if (carExplosionVFX) carExplosionVFX->SetActive(false);
+    lateralOffsetSmoothingVelocity = 0.0f;
+
+    const float distance = ValidateDistanceFromStartOnRespawn(m_DistanceFromStart);
+    Vector3 position;
+    Quaternion rotation;
+    ResolveRespawnPoint(distance, GlobalGameParameters::Instance().PlayerRollbackDistanceAfterCrash + carBounds.extents.z,
+                        carBounds.size().z, position, rotation);
+    ProjectFull(position);
+    m_LateralOffset = currentPositionRoadSlice.TRSMatrixInverse().MultiplyPoint3x4(position).x;
+    targetPositionTargetLateralOffset = m_LateralOffset;
+    targetPositionCurrentLateralOffsetValue = m_LateralOffset;
+    PositionOnRoadSurface(position, rotation);
+    ProjectFull(position);
+
+    transform()->SetPosition(position);
+    transform()->SetRotation(rotation);
+    movementModule->Reset();
+    ResetCrashDetection();
+    m_Rigidbody->SetPosition(position);
+    m_Rigidbody->SetRotation(rotation);
+    m_Rigidbody->SetVelocity(Vector3::zero());
+    m_Rigidbody->SetAngularVelocity(Vector3::zero());
+
+    The::EventManager().CarRespawned.Invoke(this);
+    OnRespawned();
+}
+
+void CarActor::RecreateRigidBody() {
+    const float mass = m_Rigidbody->mass();
+    const float drag = m_Rigidbody->drag();
+    const float angularDrag = m_Rigidbody->angularDrag();
+    Engine::World::DestroyImmediate(m_Rigidbody);
+    m_Rigidbody = gameObject()->AddComponent<Engine::Rigidbody>();
+    m_Rigidbody->SetMass(mass);
+    m_Rigidbody->SetDrag(drag);
+    m_Rigidbody->SetAngularDrag(angularDrag);
+    m_Rigidbody->SetIsKinematic(true);
+    if (movementModule) movementModule->SetRigidBody(m_Rigidbody);
+}
+
+void CarActor::SetCenterOfMass(Engine::Transform* centerOfMassTransform) {
+    centerOfMass = centerOfMassTransform;
+    m_Rigidbody->SetCenterOfMass(centerOfMass->localPosition());
+}
+
+} // namespace Tarvo::Velorun
