@@ -1,6 +1,8 @@
 #include "src/core/The.h"
 
 #include "src/animation/AnimationsTracker.h"
+#include "src/camera/CameraAnimator.h"
+#include "src/camera/CameraBlur.h"
 #include "src/core/EventManager.h"
 #include "src/core/ResourcesLoader.h"
 #include "src/input/InputController.h"
@@ -33,5 +35,7 @@ const Velorun::RewardsAndProgressionData& The::RewardsAndProgressionParameters()
     return Velorun::RewardsAndProgressionGameParameters::InstanceData();
 }
 Velorun::LevelChanger& The::LevelChanger() { return Velorun::LevelChanger::Instance(); }
+Velorun::CameraAnimator* The::CameraAnimator() { return Velorun::CameraAnimator::Current(); }
+Velorun::CameraBlur* The::CameraBlur() { return Velorun::CameraBlur::Current(); }
 
 } // namespace Tarvo

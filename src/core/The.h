@@ -22,6 +22,8 @@ class BossBank;
 class LeagueIconsBank;
 class RewardsAndProgressionData;
 class LevelChanger;
+class CameraAnimator;
+class CameraBlur;
 }
 
 // The service locator: the game-wide services, the current race objects and the tuning data.
@@ -43,6 +45,9 @@ public:
     static Velorun::LeagueIconsBank& LeagueIconsBank();
     static const Velorun::RewardsAndProgressionData& RewardsAndProgressionParameters();
     static Velorun::LevelChanger& LevelChanger();
+    // Null while no camera carries one.
+    static Velorun::CameraAnimator* CameraAnimator();
+    static Velorun::CameraBlur* CameraBlur();
 };
 
 } // namespace Tarvo
