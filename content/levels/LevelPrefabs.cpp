@@ -173,6 +173,19 @@ void AddWallsAndScenery(const LevelDocument& document, GameObject* root, const R
     }
 }
 
+// A wide flat slab just under the lowest point of the road.
+void AddGround(const std::vector<RoadSlice>& slices, GameObject* root, const LevelLook& look) {
+    if (look.theme.groundColor.a <= 0.0f || slices.empty()) return;
+    Engine::Bounds area(slices.front().CenterPointPosition(), Vector3::zero());
+    for (const RoadSlice& slice : slices) area.Encapsulate(slice.CenterPointPosition());
+    constexpr float Margin = 600.0f;
+    constexpr float Thickness = 1.0f;
+    GameObject* ground = Child(root, "Ground");
+    ground->transform()->SetLocalPosition({area.center.x, area.min().y - 0.3f - Thickness * 0.5f, area.center.z});
+    ground->transform()->SetLocalScale({area.size().x + Margin * 2.0f, Thickness, area.size().z + Margin * 2.0f});
+    AddVisual(ground, look.box, LevelLook::Colored(look.theme.groundColor));
+}
+
 } // namespace
 
 GameObject* LevelPrefabs::Build(const LevelDocument& document) {
@@ -202,6 +215,7 @@ GameObject* LevelPrefabs::Build(const LevelDocument& document) {
     section->roadMesh = roadMesh;
     config->roadSectionsConfigs.push_back(section);
 
+    AddGround(*config->roadSlices, root, look);
     AddAreaModifiers(document, root, *config);
     AddPaths(document, root);
     if (const RoadSlicesMap* map = config->RoadSlicesMap()) AddWallsAndScenery(document, root, *map, look);

@@ -32,6 +32,7 @@ std::vector<TrackTheme> MakeThemes() {
     t.fogEnd = 300.0f; t.drawDistance = 350.0f;
     t.roadColor = {0.16f, 0.12f, 0.22f, 1}; t.wallColor = {0.95f, 0.2f, 0.75f, 1};
     t.sceneryColors = {{0.2f, 0.9f, 1.0f, 1}, {1.0f, 0.3f, 0.8f, 1}, {0.6f, 0.3f, 1.0f, 1}};
+    t.groundColor = {0.12f, 0.1f, 0.16f, 1};
     themes.push_back(t);
 
     // Pipes: the seven points lie on an arc, the road curls up at the edges.
@@ -43,6 +44,7 @@ std::vector<TrackTheme> MakeThemes() {
     t.ambient = {0.7f, 0.8f, 0.85f, 1}; t.drawDistance = 380.0f;
     t.roadColor = {0.2f, 0.65f, 0.95f, 1}; t.wallColor = {1.0f, 1.0f, 1.0f, 1};
     t.sceneryColors = {{0.2f, 0.7f, 0.3f, 1}, {0.3f, 0.85f, 0.95f, 1}, {1.0f, 0.85f, 0.3f, 1}};
+    t.groundColor = {0.2f, 0.55f, 0.85f, 1};
     themes.push_back(t);
 
     // Banked bends and steep climbs.
@@ -55,6 +57,7 @@ std::vector<TrackTheme> MakeThemes() {
     t.fogEnd = 330.0f;
     t.roadColor = {0.45f, 0.36f, 0.3f, 1}; t.wallColor = {0.9f, 0.45f, 0.2f, 1};
     t.sceneryColors = {{0.6f, 0.45f, 0.35f, 1}, {0.95f, 0.2f, 0.15f, 1}, {0.15f, 0.15f, 0.15f, 1}};
+    t.groundColor = {0.8f, 0.62f, 0.42f, 1};
     themes.push_back(t);
 
     // Gentle rolling hills between trees and hedges.
@@ -66,6 +69,7 @@ std::vector<TrackTheme> MakeThemes() {
     t.ambient = {0.6f, 0.7f, 0.55f, 1};
     t.roadColor = {0.35f, 0.36f, 0.38f, 1}; t.wallColor = {0.95f, 0.95f, 0.95f, 1};
     t.sceneryColors = {{0.25f, 0.6f, 0.25f, 1}, {0.2f, 0.5f, 0.2f, 1}, {0.95f, 0.5f, 0.7f, 1}, {0.9f, 0.25f, 0.2f, 1}};
+    t.groundColor = {0.35f, 0.65f, 0.3f, 1};
     themes.push_back(t);
 
     // Harbour quays: sharp turns between containers, walls by the water.
@@ -79,6 +83,7 @@ std::vector<TrackTheme> MakeThemes() {
     t.fogEnd = 250.0f; t.drawDistance = 300.0f;
     t.roadColor = {0.28f, 0.29f, 0.31f, 1}; t.wallColor = {0.95f, 0.75f, 0.15f, 1};
     t.sceneryColors = {{0.85f, 0.3f, 0.2f, 1}, {0.2f, 0.45f, 0.8f, 1}, {0.95f, 0.8f, 0.2f, 1}};
+    t.groundColor = {0.25f, 0.4f, 0.5f, 1};
     themes.push_back(t);
 
     // Slow sweeping curves through the stars.
@@ -102,6 +107,7 @@ std::vector<TrackTheme> MakeThemes() {
     t.ambient = {0.85f, 0.7f, 0.8f, 1};
     t.roadColor = {0.95f, 0.55f, 0.7f, 1}; t.wallColor = {1.0f, 1.0f, 1.0f, 1};
     t.sceneryColors = {{1.0f, 0.4f, 0.6f, 1}, {0.95f, 0.95f, 0.95f, 1}, {0.6f, 0.9f, 0.8f, 1}};
+    t.groundColor = {0.98f, 0.85f, 0.9f, 1};
     themes.push_back(t);
 
     // Long straights beside the tracks, with level crossings.
@@ -115,6 +121,7 @@ std::vector<TrackTheme> MakeThemes() {
     t.fogEnd = 500.0f; t.drawDistance = 500.0f;
     t.roadColor = {0.36f, 0.34f, 0.33f, 1}; t.wallColor = {0.85f, 0.85f, 0.8f, 1};
     t.sceneryColors = {{0.85f, 0.2f, 0.15f, 1}, {0.45f, 0.32f, 0.2f, 1}, {0.75f, 0.7f, 0.6f, 1}};
+    t.groundColor = {0.55f, 0.65f, 0.35f, 1};
     themes.push_back(t);
     return themes;
 }

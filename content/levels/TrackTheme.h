@@ -44,6 +44,8 @@ struct TrackTheme {
     Engine::Color roadColor{0.3f, 0.3f, 0.33f, 1};
     Engine::Color wallColor{0.85f, 0.85f, 0.88f, 1};
     std::vector<Engine::Color> sceneryColors;
+    // Transparent for roads over the void.
+    Engine::Color groundColor{0, 0, 0, 0};
 
     static const std::vector<TrackTheme>& All();
     static const TrackTheme& ForLeague(League league);
