@@ -1,5 +1,8 @@
 #include "content/levels/LevelPrefabs.h"
 
+#include "content/levels/TrackTheme.h"
+#include "content/meshes/PrimitiveMeshes.h"
+
 #include "src/level/Constants.h"
 #include "src/level/GameLayers.h"
 #include "src/level/LevelDocumentReader.h"
@@ -13,6 +16,7 @@
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/MeshCollider.h"
 #include "engine/render/MeshFilter.h"
+#include "engine/render/MeshRenderer.h"
 #include "src/track/RoadMeshBuilder.h"
 #include "src/track/TransformsPathData.h"
 
@@ -27,6 +31,67 @@ namespace Tarvo::Velorun {
 namespace {
 
 using Engine::GameObject;
+using Engine::Vector3;
+
+// The shared meshes and colours of one level's look.
+struct LevelLook {
+    const TrackTheme& theme;
+    std::shared_ptr<Engine::Mesh> box = PrimitiveMeshes::Box();
+    std::shared_ptr<Engine::Mesh> cylinder = PrimitiveMeshes::Cylinder(10);
+    std::shared_ptr<Engine::Mesh> cone = PrimitiveMeshes::Cone(8);
+    std::shared_ptr<Engine::Material> wall = Colored(theme.wallColor);
+    std::vector<std::shared_ptr<Engine::Material>> scenery;
+
+    explicit LevelLook(const TrackTheme& t) : theme(t) {
+        for (const Engine::Color& color : theme.sceneryColors) scenery.push_back(Colored(color));
+        if (scenery.empty()) scenery.push_back(Colored({0.7f, 0.7f, 0.7f, 1.0f}));
+    }
+
+    static std::shared_ptr<Engine::Material> Colored(Engine::Color color) {
+        auto material = std::make_shared<Engine::Material>();
+        material->SetColor(color);
+        return material;
+    }
+};
+
+const TrackTheme& ThemeOf(const LevelDocument& document) {
+    const TrackTheme* theme = TrackTheme::Find(document.league);
+    return theme ? *theme : TrackTheme::All().front();
+}
+
+void AddVisual(GameObject* object, const std::shared_ptr<Engine::Mesh>& mesh, std::shared_ptr<Engine::Material> material) {
+    object->AddComponent<Engine::MeshFilter>()->SetSharedMesh(mesh);
+    object->AddComponent<Engine::MeshRenderer>()->SetSharedMaterial(std::move(material));
+}
+
+// A scenery kind's shape and size in metres at scale 1: tall things are cones or cylinders, the rest boxes.
+struct SceneryShape {
+    int mesh;  // 0 box, 1 cylinder, 2 cone
+    Vector3 size;
+};
+
+SceneryShape ShapeOf(const std::string& kind) {
+    static const std::vector<std::pair<std::string, SceneryShape>> shapes = {
+        {"Tree", {2, {3.5f, 8.0f, 3.5f}}},        {"Hedge", {0, {6.0f, 1.6f, 1.5f}}},
+        {"Flowerbed", {1, {3.0f, 0.5f, 3.0f}}},   {"Gnome", {2, {0.8f, 1.5f, 0.8f}}},
+        {"Cloud", {0, {14.0f, 3.0f, 8.0f}}},      {"FloatingRock", {2, {8.0f, 6.0f, 8.0f}}},
+        {"Balloon", {1, {3.0f, 4.0f, 3.0f}}},     {"NeonTower", {0, {6.0f, 30.0f, 6.0f}}},
+        {"Billboard", {0, {8.0f, 4.0f, 0.5f}}},   {"PalmLight", {1, {0.5f, 7.0f, 0.5f}}},
+        {"Palm", {1, {0.7f, 7.0f, 0.7f}}},        {"Pool", {1, {8.0f, 0.4f, 8.0f}}},
+        {"Umbrella", {2, {3.5f, 2.5f, 3.5f}}},    {"Rock", {2, {5.0f, 4.0f, 5.0f}}},
+        {"Flag", {0, {0.2f, 5.0f, 1.5f}}},        {"Tyres", {1, {1.6f, 1.2f, 1.6f}}},
+        {"Container", {0, {2.5f, 2.6f, 6.0f}}},   {"Crane", {0, {2.0f, 24.0f, 2.0f}}},
+        {"Bollard", {1, {0.6f, 0.9f, 0.6f}}},     {"Planet", {1, {30.0f, 30.0f, 30.0f}}},
+        {"Asteroid", {2, {6.0f, 5.0f, 6.0f}}},    {"Satellite", {0, {6.0f, 2.0f, 2.0f}}},
+        {"Lollipop", {1, {2.5f, 6.0f, 2.5f}}},    {"CandyCane", {1, {0.6f, 6.0f, 0.6f}}},
+        {"Cupcake", {2, {4.0f, 3.5f, 4.0f}}},     {"Signal", {0, {0.6f, 5.0f, 0.6f}}},
+        {"TelegraphPole", {1, {0.4f, 8.0f, 0.4f}}}, {"Station", {0, {16.0f, 5.0f, 6.0f}}},
+        {"LevelCrossing", {0, {0.3f, 1.2f, 0.3f}}},
+    };
+    for (const auto& [name, shape] : shapes)
+        if (name == kind) return shape;
+    return {0, {3.0f, 3.0f, 3.0f}};
+}
 
 GameObject* Child(GameObject* parent, const std::string& name) {
     GameObject* child = GameObject::Create(name);
@@ -64,7 +129,7 @@ void AddPaths(const LevelDocument& document, GameObject* root) {
     }
 }
 
-void AddWallsAndScenery(const LevelDocument& document, GameObject* root, const RoadSlicesMap& map) {
+void AddWallsAndScenery(const LevelDocument& document, GameObject* root, const RoadSlicesMap& map, const LevelLook& look) {
     GameObject* walls = Child(root, "Walls");
     // Short straight pieces follow the road's curves closely enough to keep cars on it.
     constexpr float MaxWallPieceLength = 8.0f;
@@ -83,6 +148,10 @@ void AddWallsAndScenery(const LevelDocument& document, GameObject* root, const R
                 middle.right * outward + middle.Normal() * (wall.height * 0.5f));
             object->transform()->SetLocalRotation(middle.Rotation());
             object->AddComponent<Engine::BoxCollider>()->SetSize({WallThickness, wall.height, pieceLength + 0.2f});
+            // The visual is a child so its scale leaves the collider alone.
+            GameObject* visual = Child(object, "WallMesh");
+            visual->transform()->SetLocalScale({WallThickness, wall.height, pieceLength + 0.2f});
+            AddVisual(visual, look.box, look.wall);
         }
     }
     GameObject* scenery = Child(root, "Scenery");
@@ -91,7 +160,30 @@ void AddWallsAndScenery(const LevelDocument& document, GameObject* root, const R
         object->transform()->SetLocalPosition(item.position);
         object->transform()->SetLocalRotation(item.rotation);
         object->transform()->SetLocalScale(item.scale);
+        const SceneryShape shape = ShapeOf(item.kind);
+        GameObject* visual = Child(object, "Mesh");
+        // Standing on the ground at the object's pivot.
+        visual->transform()->SetLocalPosition({0.0f, shape.size.y * 0.5f, 0.0f});
+        visual->transform()->SetLocalScale(shape.size);
+        const std::shared_ptr<Engine::Mesh>& mesh = shape.mesh == 0 ? look.box : shape.mesh == 1 ? look.cylinder : look.cone;
+        const auto& kinds = look.theme.sceneryKinds;
+        const auto kindIndex = static_cast<size_t>(std::find(kinds.begin(), kinds.end(), item.kind) - kinds.begin());
+        const size_t colour = kindIndex % look.scenery.size();
+        AddVisual(visual, mesh, look.scenery[colour]);
     }
+}
+
+// A wide flat slab just under the lowest point of the road.
+void AddGround(const std::vector<RoadSlice>& slices, GameObject* root, const LevelLook& look) {
+    if (look.theme.groundColor.a <= 0.0f || slices.empty()) return;
+    Engine::Bounds area(slices.front().CenterPointPosition(), Vector3::zero());
+    for (const RoadSlice& slice : slices) area.Encapsulate(slice.CenterPointPosition());
+    constexpr float Margin = 600.0f;
+    constexpr float Thickness = 1.0f;
+    GameObject* ground = Child(root, "Ground");
+    ground->transform()->SetLocalPosition({area.center.x, area.min().y - 0.3f - Thickness * 0.5f, area.center.z});
+    ground->transform()->SetLocalScale({area.size().x + Margin * 2.0f, Thickness, area.size().z + Margin * 2.0f});
+    AddVisual(ground, look.box, LevelLook::Colored(look.theme.groundColor));
 }
 
 } // namespace
@@ -112,6 +204,8 @@ GameObject* LevelPrefabs::Build(const LevelDocument& document) {
     const std::shared_ptr<Engine::Mesh> roadMesh = RoadMeshBuilder::BuildRoadSurfaceMesh(*config->roadSlices);
     road->AddComponent<Engine::MeshFilter>()->SetSharedMesh(roadMesh);
     road->AddComponent<Engine::MeshCollider>()->SetSharedMesh(roadMesh);
+    const LevelLook look(ThemeOf(document));
+    road->AddComponent<Engine::MeshRenderer>()->SetSharedMaterial(LevelLook::Colored(look.theme.roadColor));
     // One section covers the whole generated road.
     auto* section = road->AddComponent<RoadSectionConfig>();
     section->roadSurfaceDetetectionMethodType =
@@ -121,9 +215,10 @@ GameObject* LevelPrefabs::Build(const LevelDocument& document) {
     section->roadMesh = roadMesh;
     config->roadSectionsConfigs.push_back(section);
 
+    AddGround(*config->roadSlices, root, look);
     AddAreaModifiers(document, root, *config);
     AddPaths(document, root);
-    if (const RoadSlicesMap* map = config->RoadSlicesMap()) AddWallsAndScenery(document, root, *map);
+    if (const RoadSlicesMap* map = config->RoadSlicesMap()) AddWallsAndScenery(document, root, *map, look);
     return root;
 }
 

@@ -18,6 +18,8 @@ std::vector<TrackTheme> MakeThemes() {
     t.skyBoxMaterial = "Skyboxes/Skydrive"; t.skyTop = {0.16f, 0.42f, 0.92f, 1}; t.skyHorizon = {0.85f, 0.93f, 1.0f, 1};
     t.ambient = {0.62f, 0.7f, 0.82f, 1}; t.fog = true; t.fogColor = {0.82f, 0.9f, 1.0f, 1}; t.fogStart = 120.0f;
     t.fogEnd = 420.0f; t.drawDistance = 450.0f;
+    t.roadColor = {0.42f, 0.46f, 0.58f, 1}; t.wallColor = {0.95f, 0.95f, 1.0f, 1};
+    t.sceneryColors = {{1.0f, 1.0f, 1.0f, 1}, {0.55f, 0.45f, 0.4f, 1}, {0.95f, 0.35f, 0.3f, 1}};
     themes.push_back(t);
 
     // Neon city boulevards at night: walls, medium bends.
@@ -28,6 +30,9 @@ std::vector<TrackTheme> MakeThemes() {
     t.skyBoxMaterial = "Skyboxes/Vibes"; t.skyTop = {0.08f, 0.02f, 0.2f, 1}; t.skyHorizon = {0.85f, 0.25f, 0.6f, 1};
     t.ambient = {0.35f, 0.25f, 0.5f, 1}; t.fog = true; t.fogColor = {0.3f, 0.12f, 0.35f, 1}; t.fogStart = 80.0f;
     t.fogEnd = 300.0f; t.drawDistance = 350.0f;
+    t.roadColor = {0.16f, 0.12f, 0.22f, 1}; t.wallColor = {0.95f, 0.2f, 0.75f, 1};
+    t.sceneryColors = {{0.2f, 0.9f, 1.0f, 1}, {1.0f, 0.3f, 0.8f, 1}, {0.6f, 0.3f, 1.0f, 1}};
+    t.groundColor = {0.12f, 0.1f, 0.16f, 1};
     themes.push_back(t);
 
     // Pipes: the seven points lie on an arc, the road curls up at the edges.
@@ -37,6 +42,9 @@ std::vector<TrackTheme> MakeThemes() {
     t.baseHeight = 12.0f; t.straightChance = 0.15f; t.sceneryKinds = {"Palm", "Pool", "Umbrella"};
     t.skyBoxMaterial = "Skyboxes/Waterslides"; t.skyTop = {0.1f, 0.55f, 0.95f, 1}; t.skyHorizon = {0.75f, 0.95f, 1.0f, 1};
     t.ambient = {0.7f, 0.8f, 0.85f, 1}; t.drawDistance = 380.0f;
+    t.roadColor = {0.2f, 0.65f, 0.95f, 1}; t.wallColor = {1.0f, 1.0f, 1.0f, 1};
+    t.sceneryColors = {{0.2f, 0.7f, 0.3f, 1}, {0.3f, 0.85f, 0.95f, 1}, {1.0f, 0.85f, 0.3f, 1}};
+    t.groundColor = {0.2f, 0.55f, 0.85f, 1};
     themes.push_back(t);
 
     // Banked bends and steep climbs.
@@ -47,6 +55,9 @@ std::vector<TrackTheme> MakeThemes() {
     t.skyBoxMaterial = "Skyboxes/Xtreme"; t.skyTop = {0.55f, 0.35f, 0.2f, 1}; t.skyHorizon = {0.98f, 0.78f, 0.5f, 1};
     t.ambient = {0.72f, 0.6f, 0.5f, 1}; t.fog = true; t.fogColor = {0.95f, 0.8f, 0.6f, 1}; t.fogStart = 90.0f;
     t.fogEnd = 330.0f;
+    t.roadColor = {0.45f, 0.36f, 0.3f, 1}; t.wallColor = {0.9f, 0.45f, 0.2f, 1};
+    t.sceneryColors = {{0.6f, 0.45f, 0.35f, 1}, {0.95f, 0.2f, 0.15f, 1}, {0.15f, 0.15f, 0.15f, 1}};
+    t.groundColor = {0.8f, 0.62f, 0.42f, 1};
     themes.push_back(t);
 
     // Gentle rolling hills between trees and hedges.
@@ -56,6 +67,9 @@ std::vector<TrackTheme> MakeThemes() {
     t.sceneryKinds = {"Tree", "Hedge", "Flowerbed", "Gnome"};
     t.skyBoxMaterial = "Skyboxes/Lawn"; t.skyTop = {0.3f, 0.6f, 0.95f, 1}; t.skyHorizon = {0.9f, 0.96f, 0.9f, 1};
     t.ambient = {0.6f, 0.7f, 0.55f, 1};
+    t.roadColor = {0.35f, 0.36f, 0.38f, 1}; t.wallColor = {0.95f, 0.95f, 0.95f, 1};
+    t.sceneryColors = {{0.25f, 0.6f, 0.25f, 1}, {0.2f, 0.5f, 0.2f, 1}, {0.95f, 0.5f, 0.7f, 1}, {0.9f, 0.25f, 0.2f, 1}};
+    t.groundColor = {0.35f, 0.65f, 0.3f, 1};
     themes.push_back(t);
 
     // Harbour quays: sharp turns between containers, walls by the water.
@@ -67,6 +81,9 @@ std::vector<TrackTheme> MakeThemes() {
     t.skyBoxMaterial = "Skyboxes/Dock"; t.skyTop = {0.45f, 0.55f, 0.65f, 1}; t.skyHorizon = {0.8f, 0.82f, 0.85f, 1};
     t.ambient = {0.55f, 0.58f, 0.62f, 1}; t.fog = true; t.fogColor = {0.75f, 0.78f, 0.82f, 1}; t.fogStart = 60.0f;
     t.fogEnd = 250.0f; t.drawDistance = 300.0f;
+    t.roadColor = {0.28f, 0.29f, 0.31f, 1}; t.wallColor = {0.95f, 0.75f, 0.15f, 1};
+    t.sceneryColors = {{0.85f, 0.3f, 0.2f, 1}, {0.2f, 0.45f, 0.8f, 1}, {0.95f, 0.8f, 0.2f, 1}};
+    t.groundColor = {0.25f, 0.4f, 0.5f, 1};
     themes.push_back(t);
 
     // Slow sweeping curves through the stars.
@@ -77,6 +94,8 @@ std::vector<TrackTheme> MakeThemes() {
     t.sceneryOffset = 40.0f;
     t.skyBoxMaterial = "Skyboxes/Space"; t.skyTop = {0.01f, 0.01f, 0.04f, 1}; t.skyHorizon = {0.1f, 0.05f, 0.2f, 1};
     t.ambient = {0.3f, 0.3f, 0.45f, 1}; t.drawDistance = 600.0f;
+    t.roadColor = {0.22f, 0.24f, 0.4f, 1}; t.wallColor = {0.3f, 0.9f, 1.0f, 1};
+    t.sceneryColors = {{0.75f, 0.45f, 0.9f, 1}, {0.55f, 0.5f, 0.5f, 1}, {0.85f, 0.85f, 0.9f, 1}};
     themes.push_back(t);
 
     // Candy land: wavy hills and S-bends.
@@ -86,6 +105,9 @@ std::vector<TrackTheme> MakeThemes() {
     t.straightChance = 0.1f; t.baseHeight = 5.0f; t.sceneryKinds = {"Lollipop", "CandyCane", "Cupcake"};
     t.skyBoxMaterial = "Skyboxes/Candy"; t.skyTop = {0.95f, 0.6f, 0.8f, 1}; t.skyHorizon = {1.0f, 0.9f, 0.95f, 1};
     t.ambient = {0.85f, 0.7f, 0.8f, 1};
+    t.roadColor = {0.95f, 0.55f, 0.7f, 1}; t.wallColor = {1.0f, 1.0f, 1.0f, 1};
+    t.sceneryColors = {{1.0f, 0.4f, 0.6f, 1}, {0.95f, 0.95f, 0.95f, 1}, {0.6f, 0.9f, 0.8f, 1}};
+    t.groundColor = {0.98f, 0.85f, 0.9f, 1};
     themes.push_back(t);
 
     // Long straights beside the tracks, with level crossings.
@@ -97,6 +119,9 @@ std::vector<TrackTheme> MakeThemes() {
     t.skyBoxMaterial = "Skyboxes/Railway"; t.skyTop = {0.35f, 0.55f, 0.85f, 1}; t.skyHorizon = {0.95f, 0.88f, 0.75f, 1};
     t.ambient = {0.65f, 0.62f, 0.55f, 1}; t.fog = true; t.fogColor = {0.9f, 0.86f, 0.78f, 1}; t.fogStart = 150.0f;
     t.fogEnd = 500.0f; t.drawDistance = 500.0f;
+    t.roadColor = {0.36f, 0.34f, 0.33f, 1}; t.wallColor = {0.85f, 0.85f, 0.8f, 1};
+    t.sceneryColors = {{0.85f, 0.2f, 0.15f, 1}, {0.45f, 0.32f, 0.2f, 1}, {0.75f, 0.7f, 0.6f, 1}};
+    t.groundColor = {0.55f, 0.65f, 0.35f, 1};
     themes.push_back(t);
     return themes;
 }
@@ -109,9 +134,14 @@ const std::vector<TrackTheme>& TrackTheme::All() {
 }
 
 const TrackTheme& TrackTheme::ForLeague(League league) {
-    for (const TrackTheme& theme : All())
-        if (theme.league == league) return theme;
+    if (const TrackTheme* theme = Find(league)) return *theme;
     throw std::invalid_argument("no track theme for this league");
+}
+
+const TrackTheme* TrackTheme::Find(League league) {
+    for (const TrackTheme& theme : All())
+        if (theme.league == league) return &theme;
+    return nullptr;
 }
 
 } // namespace Tarvo::Velorun

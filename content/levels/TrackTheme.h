@@ -40,9 +40,17 @@ struct TrackTheme {
     float fogStart = 60.0f;
     float fogEnd = 260.0f;
     float drawDistance = 400.0f;
+    // Palette of the level's meshes.
+    Engine::Color roadColor{0.3f, 0.3f, 0.33f, 1};
+    Engine::Color wallColor{0.85f, 0.85f, 0.88f, 1};
+    std::vector<Engine::Color> sceneryColors;
+    // Transparent for roads over the void.
+    Engine::Color groundColor{0, 0, 0, 0};
 
     static const std::vector<TrackTheme>& All();
     static const TrackTheme& ForLeague(League league);
+    // Null for a league without a theme.
+    static const TrackTheme* Find(League league);
 };
 
 } // namespace Tarvo::Velorun

@@ -2,6 +2,8 @@
 
 #include "src/animation/AnimationsTracker.h"
 #include "src/cars/PlayerCarActor.h"
+#include "src/camera/CameraAnimator.h"
+#include "src/camera/CameraBlur.h"
 #include "src/core/EventManager.h"
 #include "src/core/ResourcesLoader.h"
 #include "src/input/InputController.h"
@@ -35,5 +37,7 @@ const Velorun::RewardsAndProgressionData& The::RewardsAndProgressionParameters()
 }
 Velorun::LevelChanger& The::LevelChanger() { return Velorun::LevelChanger::Instance(); }
 Velorun::PlayerCarActor* The::PlayerCar() { return Velorun::PlayerCarActor::Current(); }
+Velorun::CameraAnimator* The::CameraAnimator() { return Velorun::CameraAnimator::Current(); }
+Velorun::CameraBlur* The::CameraBlur() { return Velorun::CameraBlur::Current(); }
 
 } // namespace Tarvo

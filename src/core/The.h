@@ -23,6 +23,8 @@ class LeagueIconsBank;
 class RewardsAndProgressionData;
 class LevelChanger;
 class PlayerCarActor;
+class CameraAnimator;
+class CameraBlur;
 }
 
 // The service locator: the game-wide services, the current race objects and the tuning data.
@@ -46,6 +48,9 @@ public:
     static Velorun::LevelChanger& LevelChanger();
     // The player's car; null before it is made.
     static Velorun::PlayerCarActor* PlayerCar();
+    // Null while no camera carries one.
+    static Velorun::CameraAnimator* CameraAnimator();
+    static Velorun::CameraBlur* CameraBlur();
 };
 
 } // namespace Tarvo

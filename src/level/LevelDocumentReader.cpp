@@ -206,6 +206,20 @@ void ReadCamera(Cursor& c, const Json& document, LevelDocument& out) {
     c.Number(*culling, "perLayerCulling", "farClipPlane", config.farClipPlane);
     c.Numbers(*culling, "perLayerCulling", "layerCullDistances", config.layerCullDistances.data(),
               config.layerCullDistances.size());
+    // Optional: most levels give every layer its own distance.
+    if (culling->contains("defaultCullDistance"))
+        c.Number(*culling, "perLayerCulling", "defaultCullDistance", config.DefaultCullDistance);
+    if (culling->contains("distanceMultiplier"))
+        c.Number(*culling, "perLayerCulling", "distanceMultiplier", config.DistanceMultiplier);
+    if (const auto marked = culling->find("useDefaultCullDistance"); marked != culling->end()) {
+        const std::string at = "perLayerCulling.useDefaultCullDistance";
+        if (!marked->is_array()) return c.Error(at, "expected list");
+        for (const Json& layer : *marked) {
+            if (!layer.is_number_integer() || layer.get<int>() < 0 || layer.get<int>() >= Engine::LayerMask::LayerCount)
+                return c.Error(at, "expected layer numbers");
+            config.useDefaultCullDistance[static_cast<size_t>(layer.get<int>())] = true;
+        }
+    }
     out.perLayerCulling = config;
 }
 

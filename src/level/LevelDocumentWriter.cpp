@@ -97,9 +97,18 @@ Json LevelDocumentWriter::ToJson(const LevelDocument& document) {
     if (document.perLayerCulling) {
         Json distances = Json::array();
         for (float d : document.perLayerCulling->layerCullDistances) distances.push_back(Metres(d));
-        out["perLayerCulling"] = Json{{"layerCullSpherical", document.perLayerCulling->layerCullSpherical},
-                                      {"farClipPlane", Metres(document.perLayerCulling->farClipPlane)},
-                                      {"layerCullDistances", distances}};
+        const PerLayerCullingConfig& culling = *document.perLayerCulling;
+        Json written{{"layerCullSpherical", culling.layerCullSpherical},
+                     {"farClipPlane", Metres(culling.farClipPlane)},
+                     {"layerCullDistances", distances}};
+        Json marked = Json::array();
+        for (int layer = 0; layer < Engine::LayerMask::LayerCount; ++layer)
+            if (culling.useDefaultCullDistance[static_cast<size_t>(layer)]) marked.push_back(layer);
+        // Written only when used, so levels without them keep their files as they are.
+        if (culling.DefaultCullDistance != 0.0f) written["defaultCullDistance"] = Metres(culling.DefaultCullDistance);
+        if (culling.DistanceMultiplier != 1.0f) written["distanceMultiplier"] = culling.DistanceMultiplier;
+        if (!marked.empty()) written["useDefaultCullDistance"] = marked;
+        out["perLayerCulling"] = written;
     } else {
         out["perLayerCulling"] = nullptr;
     }

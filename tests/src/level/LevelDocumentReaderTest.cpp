@@ -29,6 +29,8 @@ LevelDocument SmallDocument() {
     document.finishCamera.entries.push_back({0.5625f, {0, 4, 10}, Engine::Quaternion::identity(), 55.0f});
     document.perLayerCulling = PerLayerCullingConfig{};
     document.perLayerCulling->layerCullDistances[8] = 120.0f;
+    document.perLayerCulling->DefaultCullDistance = 90.0f;
+    document.perLayerCulling->useDefaultCullDistance[3] = true;
     return document;
 }
 
@@ -55,6 +57,10 @@ TEST(LevelDocumentReaderTest, WrittenDocumentReadsBackTheSame) {
     EXPECT_FLOAT_EQ(read.finishCamera.entries[0].fieldOfView, 55.0f);
     ASSERT_TRUE(read.perLayerCulling);
     EXPECT_FLOAT_EQ(read.perLayerCulling->layerCullDistances[8], 120.0f);
+    EXPECT_FLOAT_EQ(read.perLayerCulling->DefaultCullDistance, 90.0f);
+    EXPECT_FLOAT_EQ(read.perLayerCulling->DistanceMultiplier, 1.0f);
+    EXPECT_TRUE(read.perLayerCulling->useDefaultCullDistance[3]);
+    EXPECT_FALSE(read.perLayerCulling->useDefaultCullDistance[8]);
 }
 
 TEST(LevelDocumentReaderTest, BadDocumentsAreRefusedNamingFileAndField) {
@@ -79,6 +85,8 @@ TEST(LevelDocumentReaderTest, BadDocumentsAreRefusedNamingFileAndField) {
          "Bad.json: raceTrackAreaModifiers[1].lateralOffset: missing"},
         {"culling list", [](Json& j) { j["perLayerCulling"]["layerCullDistances"] = Json::array({1, 2}); },
          "Bad.json: perLayerCulling.layerCullDistances: expected list of 32 numbers"},
+        {"default-distance layers", [](Json& j) { j["perLayerCulling"]["useDefaultCullDistance"] = Json::array({40}); },
+         "Bad.json: perLayerCulling.useDefaultCullDistance: expected layer numbers"},
     };
     for (const Case& c : cases) {
         Json json = Json::parse(LevelDocumentWriter::ToText(SmallDocument()));
