@@ -117,6 +117,13 @@ TEST_F(CarActorTest, TargetOffsetIsClampedInsideTheRoadEdges) {
         EXPECT_FLOAT_EQ(car->TargetLateralOffset(), c.expected) << c.request;
     }
     EXPECT_FLOAT_EQ(car->GetMaxLateralOffsetAllowed(), limit);
+    car->SetTargetLateralOffset(0.0f);
+    car->ChangeLateralOffsetAndEnableAcceleration(0.5f);
+    EXPECT_FLOAT_EQ(car->TargetLateralOffset(), 0.5f * limit);
+    car->ChangeLateralOffsetAndEnableAcceleration(-3.0f);
+    EXPECT_FLOAT_EQ(car->TargetLateralOffset(), -limit);
+    car->SetTargetLateralOffset(50.0f);
+    EXPECT_FLOAT_EQ(car->TargetLateralOffset(), limit);
 }
 
 TEST_F(CarActorTest, RespawnWithoutDelayHappensAtOnceAndPutsTheCarBackOnTheRoad) {

@@ -26,7 +26,7 @@ using Tarvo::Velorun::RoadSlice;
 using Tarvo::Velorun::RoadSlicesMap;
 
 // A physics world driven through the game's update layers (the input controller on its layer), the game's
-// layers and car content registered, and helpers for a generated road and the player's car.
+// layers and car content registered, and builders of a generated road and of the player's car.
 class CarTestFixture : public PhysicsTests::PhysicsFixture {
 protected:
     void SetUp() override {
