@@ -1,5 +1,6 @@
 #include "content/levels/LevelPrefabs.h"
 
+#include "content/levels/RoadTexture.h"
 #include "content/levels/TrackTheme.h"
 #include "content/meshes/PrimitiveMeshes.h"
 
@@ -205,7 +206,9 @@ GameObject* LevelPrefabs::Build(const LevelDocument& document) {
     road->AddComponent<Engine::MeshFilter>()->SetSharedMesh(roadMesh);
     road->AddComponent<Engine::MeshCollider>()->SetSharedMesh(roadMesh);
     const LevelLook look(ThemeOf(document));
-    road->AddComponent<Engine::MeshRenderer>()->SetSharedMaterial(LevelLook::Colored(look.theme.roadColor));
+    auto roadMaterial = LevelLook::Colored(Engine::Color::white());
+    roadMaterial->SetMainTexture(RoadTexture::Make(look.theme));
+    road->AddComponent<Engine::MeshRenderer>()->SetSharedMaterial(roadMaterial);
     // One section covers the whole generated road.
     auto* section = road->AddComponent<RoadSectionConfig>();
     section->roadSurfaceDetetectionMethodType =
