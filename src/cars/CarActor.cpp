@@ -61,7 +61,7 @@ void CarActor::ProjectFull(const Vector3& position) {
 
 void CarActor::Setup(const Vector3& position, const Quaternion& rotation, const Velorun::RoadSlicesMap* map) {
     roadSlicesMap = map;
-    ResetCrashDetection();
+    carCrashEventDetector = std::make_unique<CarCrashEventDetector>(this, m_Rigidbody, map);
     targetPositionTargetLateralOffset = 0.0f;
     targetPositionCurrentLateralOffsetValue = 0.0f;
     lateralOffsetSmoothingVelocity = 0.0f;
@@ -151,8 +151,8 @@ void CarActor::UpdateObject(float deltaTime) {
 
     const Engine::Matrix4x4 roadSurface =
         Engine::Matrix4x4::TRS(roadPosition, Quaternion::LookRotation(forward, roadNormal), Vector3::one());
-    CarCrashData crash;
-    if (DetectCrash(roadNormal, roadSurface, currentPositionRoadSlice.width, deltaTime, crash)) {
+    if (carCrashEventDetector->Process(roadNormal, roadSurface, currentPositionRoadSlice.width, deltaTime)) {
+        const CarCrashData crash = carCrashEventDetector->LastCarCrashData();
         The::EventManager().CarFall.Invoke(this, crash);
         The::EventManager().CarDead.Invoke(this);
         TriggerRespawn(crash.distanceFromStart, RespawnDelayOnCollisionWithObstacle());
@@ -300,15 +300,6 @@ void CarActor::CancelPendingRespawn() {
     pendingRespawn.reset();
 }
 
-void CarActor::ResolveRespawnPoint(float distanceTravelled, float desiredRespawnOffsetDistance, float /*objectLength*/,
-                                   Vector3& position, Quaternion& rotation) const {
-    const float distance =
-        Engine::Mathf::Clamp(distanceTravelled - desiredRespawnOffsetDistance, 0.0f, roadSlicesMap->TrackLength());
-    const RoadSlice slice = roadSlicesMap->EvaluateByDistance(distance);
-    position = slice.CenterPointPosition();
-    rotation = slice.Rotation();
-}
-
 void CarActor::Respawn() {
     pendingRespawn.reset();
     m_IsRespawning = false;
@@ -317,10 +308,15 @@ void CarActor::Respawn() {
     lateralOffsetSmoothingVelocity = 0.0f;
 
     const float distance = ValidateDistanceFromStartOnRespawn(m_DistanceFromStart);
+    CarRespawnPositionCalculationUtility::Surroundings surroundings;
+    surroundings.roadSlicesMap = roadSlicesMap;
+    for (const CarActor* car : Engine::FindObjectsOfType<CarActor>()) surroundings.cars.push_back(car);
+    surroundings.lethalObstacles = LethalObstaclesOnRespawn();
     Vector3 position;
     Quaternion rotation;
-    ResolveRespawnPoint(distance, GlobalGameParameters::Instance().PlayerRollbackDistanceAfterCrash + carBounds.extents.z,
-                        carBounds.size().z, position, rotation);
+    CarRespawnPositionCalculationUtility::ResolveRespawnPoint(
+        surroundings, m_CarInstanceID, distance, GlobalGameParameters::Instance().PlayerRollbackDistanceAfterCrash + carBounds.extents.z,
+        carBounds.size().z, position, rotation);
     ProjectFull(position);
     m_LateralOffset = currentPositionRoadSlice.TRSMatrixInverse().MultiplyPoint3x4(position).x;
     targetPositionTargetLateralOffset = m_LateralOffset;
@@ -331,7 +327,7 @@ void CarActor::Respawn() {
     transform()->SetPosition(position);
     transform()->SetRotation(rotation);
     movementModule->Reset();
-    ResetCrashDetection();
+    carCrashEventDetector->Reset();
     m_Rigidbody->SetPosition(position);
     m_Rigidbody->SetRotation(rotation);
     m_Rigidbody->SetVelocity(Vector3::zero());

@@ -1,8 +1,10 @@
 #pragma once
 
 #include "src/cars/CarCrashData.h"
+#include "src/cars/CarCrashEventDetector.h"
 #include "src/cars/CarMovementModule.h"
 #include "src/cars/CarMovementParameters.h"
+#include "src/cars/CarRespawnPositionCalculationUtility.h"
 #include "src/core/BaseTimer.h"
 #include "src/core/IUpdatable.h"
 #include "src/track/RoadSample.h"
@@ -10,7 +12,6 @@
 
 #include "engine/core/Behaviour.h"
 #include "engine/math/Bounds.h"
-#include "engine/math/Matrix4x4.h"
 
 #include <memory>
 #include <string>
@@ -88,6 +89,8 @@ public:
     const Engine::Bounds& CarBounds() const { return carBounds; }
     const Velorun::RoadSlicesMap* RoadSlicesMap() const { return roadSlicesMap; }
     CarMovementModule* MovementModule() const { return movementModule.get(); }
+    // Null before the first set-up.
+    const CarCrashEventDetector* CrashEventDetector() const { return carCrashEventDetector.get(); }
     bool IsRespawning() const { return m_IsRespawning; }
     bool IsAboveRoad() const { return m_IsAboveRoad; }
     const RoadSample& LastFrameRoadSample() const { return m_LastFrameFrameRoadSample; }
@@ -104,17 +107,11 @@ public:
 protected:
     void SetDistanceFromStart(float distance) { m_DistanceFromStart = distance; }
 
-    // Crash detection of this car: started on every set-up, cleared on every respawn, asked every step with
-    // the measured road frame. Without a detector no car ever crashes by falling or turning over.
-    virtual void ResetCrashDetection() {}
-    virtual bool DetectCrash(const Engine::Vector3& /*roadNormal*/, const Engine::Matrix4x4& /*roadSurfaceTRSMatrix*/,
-                             float /*roadWidth*/, float /*deltaTime*/, CarCrashData& /*crash*/) {
-        return false;
+    // The lethal obstacles a respawned car must keep clear of, sorted by distance from start. Empty until an
+    // obstacle register provides them.
+    virtual std::vector<CarRespawnPositionCalculationUtility::LethalObstacleSpan> LethalObstaclesOnRespawn() const {
+        return {};
     }
-    // Where the car comes back after a crash. This default only rolls back along the road centre; it does
-    // not honour respawn areas, other cars or obstacles.
-    virtual void ResolveRespawnPoint(float distanceTravelled, float desiredRespawnOffsetDistance, float objectLength,
-                                     Engine::Vector3& position, Engine::Quaternion& rotation) const;
 
 private:
     void PositionOnRoadSurface(Engine::Vector3& position, Engine::Quaternion& rotation) const;
@@ -126,6 +123,7 @@ private:
     void ProjectFull(const Engine::Vector3& position);
     void CancelPendingRespawn();
 
+    std::unique_ptr<CarCrashEventDetector> carCrashEventDetector;
     std::unique_ptr<CarMovementModule> movementModule;
     const Velorun::RoadSlicesMap* roadSlicesMap = nullptr;
     bool m_IsRespawning = false;
