@@ -77,13 +77,7 @@ void CarActor::Setup(const Vector3& position, const Quaternion& rotation, const 
     Vector3 placedPosition = position;
     Quaternion placedRotation = rotation;
     PositionOnRoadSurface(placedPosition, placedRotation);
-    // The body stands on its wheels: lift the pivot by a wheel radius above the contacts.
-    const float wheelRadius = wheelColliders.empty() ? 0.0f : wheelColliders.front()->radius();
-    const Vector3 lifted = placedPosition + placedRotation * Vector3::up() * wheelRadius;
-    transform()->SetPosition(lifted);
-    transform()->SetRotation(placedRotation);
-    m_Rigidbody->SetPosition(lifted);
-    m_Rigidbody->SetRotation(placedRotation);
+    PlaceOnWheels(placedPosition, placedRotation);
     if (centerOfMass) SetCenterOfMass(centerOfMass);
 
     m_LastFrameFrameRoadSample = {currentPositionRoadSlice.CenterPointPosition(), currentPositionRoadSlice.Normal(),
@@ -95,6 +89,17 @@ void CarActor::Setup(const Vector3& position, const Quaternion& rotation, const 
                                                              driveWheels, turnWheels);
     if (carExplosionVFX) carExplosionVFX->SetActive(false);
     gameObject()->SetActive(true);
+}
+
+void CarActor::PlaceOnWheels(const Vector3& contactsPosition, const Quaternion& rotation) {
+    // The body stands on its wheels: lift the pivot by a wheel radius above the contacts. Without the lift a
+    // respawned car would start with its pivot under the road surface and count as fallen through it.
+    const float wheelRadius = wheelColliders.empty() ? 0.0f : wheelColliders.front()->radius();
+    const Vector3 lifted = contactsPosition + rotation * Vector3::up() * wheelRadius;
+    transform()->SetPosition(lifted);
+    transform()->SetRotation(rotation);
+    m_Rigidbody->SetPosition(lifted);
+    m_Rigidbody->SetRotation(rotation);
 }
 
 void CarActor::PositionOnRoadSurface(Vector3& position, Quaternion& rotation) const {
@@ -324,12 +329,9 @@ void CarActor::Respawn() {
     PositionOnRoadSurface(position, rotation);
     ProjectFull(position);
 
-    transform()->SetPosition(position);
-    transform()->SetRotation(rotation);
+    PlaceOnWheels(position, rotation);
     movementModule->Reset();
     carCrashEventDetector->Reset();
-    m_Rigidbody->SetPosition(position);
-    m_Rigidbody->SetRotation(rotation);
     m_Rigidbody->SetVelocity(Vector3::zero());
     m_Rigidbody->SetAngularVelocity(Vector3::zero());
 

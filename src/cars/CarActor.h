@@ -115,6 +115,7 @@ protected:
 
 private:
     void PositionOnRoadSurface(Engine::Vector3& position, Engine::Quaternion& rotation) const;
+    void PlaceOnWheels(const Engine::Vector3& contactsPosition, const Engine::Quaternion& rotation);
     void UpdateCurrentRoadSlice();
     void UpdateTargetPositionLateralOffset(float deltaTime);
     Engine::Vector3 CalculateTargetPoint() const;

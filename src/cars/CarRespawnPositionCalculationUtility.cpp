@@ -70,7 +70,10 @@ bool CarRespawnPositionCalculationUtility::ApplyAreaModifiers(const RoadSlicesMa
             const float before = modifier->AreaStartPercent() * trackLength - clearance;
             const bool afterFits = after <= trackLength;
             const bool beforeFits = before >= 0.0f;
-            if (!afterFits && !beforeFits) return false;
+            if (!afterFits && !beforeFits) {
+                Engine::Debug::LogError("A respawn-blocking area leaves no room on the road; the car is placed inside it");
+                return false;
+            }
             // An area touching an end of the road sends the car to its other side.
             const bool goAfter = afterFits && (candidate.distanceTravelled >= modifier->AreaEndPercent() * trackLength || !beforeFits);
             MoveTo(map, goAfter ? after : before, candidate);
