@@ -94,6 +94,8 @@ TEST_F(CarRespawnPositionCalculationUtilityTest, HonoursTheRespawnAreasAndStaysI
     const std::vector<AreaCase> cases = {
         {"no areas", {}, 200.0f, 10.0f, 190.0f, 0.0f},
         {"rollback before the start", {}, 5.0f, 10.0f, 0.0f, 0.0f},
+        {"crash beyond the road end", {}, 600.0f, 10.0f, TrackLength, 0.0f},
+        {"blocked at the road end, crash beyond it", {{0.9f, 1.0f, {}}}, 600.0f, 10.0f, 450.0f - clearance, 0.0f},
         {"blocked, crash inside", {{0.3f, 0.5f, {}}}, 200.0f, 10.0f, 150.0f - clearance, 0.0f},
         {"blocked, crash past its end", {{0.3f, 0.5f, {}}}, 260.0f, 20.0f, 250.0f + clearance, 0.0f},
         {"point exactly on the area start", {{0.38f, 0.5f, {}}}, 200.0f, 10.0f, 190.0f - clearance, 0.0f},
