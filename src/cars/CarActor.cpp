@@ -7,6 +7,7 @@
 #include "src/core/UpdateLayersManager.h"
 #include "src/level/GlobalGameParameters.h"
 #include "src/level/RaycastMasksAndLayers.h"
+#include "src/obstacles/CarObstacleBounds.h"
 #include "src/track/RoadSlicesMap.h"
 
 #include "engine/core/GameObject.h"
@@ -38,6 +39,8 @@ Vector3 RoadPointBelow(const Vector3& origin, const Vector3& direction, float le
 void CarActor::Awake() {
     m_CarInstanceID = GetInstanceID();
     if (!m_Rigidbody) m_Rigidbody = GetComponent<Engine::Rigidbody>();
+    obstacleBounds = gameObject()->AddComponent<CarObstacleBounds>();
+    obstacleBounds->SetCarActor(this);
 }
 
 void CarActor::OnDisable() {
@@ -61,6 +64,7 @@ void CarActor::ProjectFull(const Vector3& position) {
 
 void CarActor::Setup(const Vector3& position, const Quaternion& rotation, const Velorun::RoadSlicesMap* map) {
     roadSlicesMap = map;
+    obstacleBounds->m_Bounds = carBounds;
     ResetCrashDetection();
     targetPositionTargetLateralOffset = 0.0f;
     targetPositionCurrentLateralOffsetValue = 0.0f;

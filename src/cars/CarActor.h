@@ -25,6 +25,7 @@ class WheelCollider;
 
 namespace Tarvo::Velorun {
 
+class CarObstacleBounds;
 class RoadSlicesMap;
 
 // The component on every racing car. Each physics step it finds the car on the road map, measures the
@@ -88,6 +89,8 @@ public:
     const Engine::Bounds& CarBounds() const { return carBounds; }
     const Velorun::RoadSlicesMap* RoadSlicesMap() const { return roadSlicesMap; }
     CarMovementModule* MovementModule() const { return movementModule.get(); }
+    // How other cars see this one; its box follows carBounds from set-up on.
+    Velorun::CarObstacleBounds* ObstacleBounds() const { return obstacleBounds; }
     bool IsRespawning() const { return m_IsRespawning; }
     bool IsAboveRoad() const { return m_IsAboveRoad; }
     const RoadSample& LastFrameRoadSample() const { return m_LastFrameFrameRoadSample; }
@@ -127,6 +130,7 @@ private:
     void CancelPendingRespawn();
 
     std::unique_ptr<CarMovementModule> movementModule;
+    Velorun::CarObstacleBounds* obstacleBounds = nullptr;
     const Velorun::RoadSlicesMap* roadSlicesMap = nullptr;
     bool m_IsRespawning = false;
     float m_DistanceFromStart = 0.0f;
