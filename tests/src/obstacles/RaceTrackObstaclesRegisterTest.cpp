@@ -1,6 +1,8 @@
 #include "src/obstacles/RaceTrackObstaclesRegister.h"
 
+#include "src/cars/PlayerCarActor.h"
 #include "src/core/The.h"
+#include "src/obstacles/CarObstacleBounds.h"
 #include "tests/src/obstacles/ObstacleTestFixture.h"
 
 #include <gtest/gtest.h>
@@ -146,6 +148,24 @@ TEST_F(RaceTrackObstaclesRegisterTest, ExtentAlongTheRoadFollowsThePosedBox) {
         EXPECT_NEAR(obstacle->ExtentAlongRoad(), cases[i].extent, 1e-3f) << "case " << i;
         obstacle->SetEnabled(false);
     }
+}
+
+TEST_F(RaceTrackObstaclesRegisterTest, CarIsANonLethalObstacleAtItsOwnDistance) {
+    Tarvo::Velorun::PlayerCarActor* car = PlacePlayerCar(*map, 50.0f, 2.0f);
+    ASSERT_NE(car, nullptr);
+    Tarvo::Velorun::CarObstacleBounds* bounds = car->ObstacleBounds();
+    ASSERT_NE(bounds, nullptr);
+    EXPECT_EQ(bounds->Car(), car);
+    EXPECT_FALSE(bounds->IsLethal());
+    EXPECT_EQ(bounds->Bounds(), car->CarBounds());
+    RunFrames(2);
+    EXPECT_FLOAT_EQ(bounds->DistanceFromRaceTrackStart(), car->DistanceFromStart());
+    std::array<ObstacleBounds*, 2> buffer{};
+    EXPECT_EQ(Register().GetNextObstaclesInFrontOfObjectNonAlloc(30.0f, 40.0f, buffer, EObstaclesRequestFlags::NonLethal), 1);
+    EXPECT_EQ(buffer[0], bounds);
+    EXPECT_EQ(Register().GetNextObstaclesInFrontOfObjectNonAlloc(30.0f, 40.0f, buffer, EObstaclesRequestFlags::NonLethal,
+                                                                 {bounds->GetInstanceID()}),
+              0);
 }
 
 } // namespace
