@@ -163,8 +163,11 @@ bool ObstacleBounds::GetObstacleSidePointProjectionOnRoad(Engine::Vector3 top, E
     const Engine::Vector3 from = world.MultiplyPoint3x4(top);
     const Engine::Vector3 to = world.MultiplyPoint3x4(bottom);
     const float length = (top.y - bottom.y) * Scale().y + AdditionalRaycastDistaceForCalculationOfProjectionOnRoad;
+    Engine::Vector3 direction = (to - from).normalized();
+    // A flat box has no height to give the ray a direction; cast along the obstacle's down axis.
+    if (direction == Engine::Vector3::zero()) direction = transform()->up() * -1.0f;
     Engine::RaycastHit hit;
-    if (Engine::Physics::Raycast(from, (to - from).normalized(), length, RaycastMasksAndLayers::RoadLayerMask(), hit)) {
+    if (Engine::Physics::Raycast(from, direction, length, RaycastMasksAndLayers::RoadLayerMask(), hit)) {
         point = hit.point;
         return true;
     }

@@ -5,6 +5,8 @@
 #include "src/obstacles/CarObstacleBounds.h"
 #include "tests/src/obstacles/ObstacleTestFixture.h"
 
+#include "engine/core/World.h"
+
 #include <gtest/gtest.h>
 
 #include <array>
@@ -28,6 +30,19 @@ TEST_F(RaceTrackObstaclesRegisterTest, ObstacleEntersOneFrameAfterEnableAndLeave
     ASSERT_EQ(Register().AllObstacles().size(), 1u);
     obstacle->SetEnabled(false);
     EXPECT_TRUE(Register().AllObstacles().empty());
+    obstacle->SetEnabled(true);
+    RunFrames(2);
+    ASSERT_EQ(Register().AllObstacles().size(), 1u);
+    Engine::World::DestroyImmediate(obstacle->gameObject());
+    EXPECT_TRUE(Register().AllObstacles().empty());
+}
+
+TEST_F(RaceTrackObstaclesRegisterTest, FlatBoxStillFindsTheRoadBelow) {
+    ObstacleBounds* flat = PlaceObstacle({.distance = 30.0f, .lateral = 1.0f, .size = {2.0f, 0.0f, 1.0f}, .height = 0.5f});
+    RunFrames(2);
+    EXPECT_TRUE(flat->IsOnRoad());
+    EXPECT_NEAR(flat->LeftSideLateraloffset(), 0.0f, 1e-3f);
+    EXPECT_NEAR(flat->RightSideLateralOffset(), 2.0f, 1e-3f);
 }
 
 TEST_F(RaceTrackObstaclesRegisterTest, StandingObstacleHasRoadDistanceAndLateralSpan) {
