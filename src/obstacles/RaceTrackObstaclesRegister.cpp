@@ -41,8 +41,7 @@ std::vector<ObstacleBounds*> RaceTrackObstaclesRegister::GetAllObstacleBoundsOfT
                                                                                     bool sortByDistanceFromStart) const {
     std::vector<ObstacleBounds*> result;
     for (ObstacleBounds* obstacle : m_AllObstacles)
-        if (obstacleRequestFlags == EObstaclesRequestFlags::All || HasFlag(obstacleRequestFlags, obstacle->Kind()))
-            result.push_back(obstacle);
+        if (HasFlag(obstacleRequestFlags, obstacle->Kind())) result.push_back(obstacle);
     if (sortByDistanceFromStart)
         std::stable_sort(result.begin(), result.end(), [](ObstacleBounds* a, ObstacleBounds* b) {
             return a->DistanceFromRaceTrackStart() < b->DistanceFromRaceTrackStart();
