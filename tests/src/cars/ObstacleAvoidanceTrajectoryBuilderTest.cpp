@@ -257,5 +257,26 @@ TEST_F(TrajectoryBuilderOnRoadTest, OtherCarsArePlannedAroundWithoutTheCarsOwnBo
     EXPECT_FALSE((*points)[0].isNearLethalObstacle);
 }
 
+TEST_F(TrajectoryBuilderOnRoadTest, OtherCarsAreAddedOnlyWellBeforeTheFirstLethalObstacle) {
+    struct Case {
+        float otherCarDistance;
+        size_t points;
+    };
+    // At top speed the planner looks at least 70 ahead; the lethal stretch starts at 79.5 and other cars
+    // closer than 15 to it are left out.
+    for (const Case& c : std::vector<Case>{{30.0f, 4u}, {70.0f, 2u}}) {
+        ObstacleBounds* lethal = PlaceObstacle({.distance = 80.0f, .lateral = -3.0f, .size = {4.0f, 1.0f, 1.0f}});
+        ObstacleBounds* other = PlaceObstacle({.distance = c.otherCarDistance, .lateral = 3.0f, .size = {4.0f, 1.0f, 1.0f}, .lethal = false});
+        RunFrames(2);
+        const auto points = Builder::BuildTrajectoryAroundObstacles(0, 0.0f, 10.0f, 200.0f, car);
+        ASSERT_TRUE(points.has_value()) << c.otherCarDistance;
+        ASSERT_EQ(points->size(), c.points) << c.otherCarDistance;
+        EXPECT_EQ(points->front().isNearLethalObstacle, c.points == 2u) << c.otherCarDistance;
+        EXPECT_TRUE(points->back().isNearLethalObstacle) << c.otherCarDistance;
+        lethal->SetEnabled(false);
+        other->SetEnabled(false);
+    }
+}
+
 } // namespace
 } // namespace ObstacleTests
