@@ -7,6 +7,8 @@
 #include "src/core/UpdateLayersManager.h"
 #include "src/level/GlobalGameParameters.h"
 #include "src/level/RaycastMasksAndLayers.h"
+#include "src/obstacles/CarObstacleBounds.h"
+#include "src/obstacles/RaceTrackObstaclesRegister.h"
 #include "src/track/RoadSlicesMap.h"
 
 #include "engine/core/GameObject.h"
@@ -38,6 +40,8 @@ Vector3 RoadPointBelow(const Vector3& origin, const Vector3& direction, float le
 void CarActor::Awake() {
     m_CarInstanceID = GetInstanceID();
     if (!m_Rigidbody) m_Rigidbody = GetComponent<Engine::Rigidbody>();
+    obstacleBounds = gameObject()->AddComponent<CarObstacleBounds>();
+    obstacleBounds->SetCarActor(this);
 }
 
 void CarActor::OnDisable() {
@@ -62,6 +66,7 @@ void CarActor::ProjectFull(const Vector3& position) {
 void CarActor::Setup(const Vector3& position, const Quaternion& rotation, const Velorun::RoadSlicesMap* map) {
     roadSlicesMap = map;
     carCrashEventDetector = std::make_unique<CarCrashEventDetector>(this, m_Rigidbody, map);
+    obstacleBounds->m_Bounds = carBounds;
     targetPositionTargetLateralOffset = 0.0f;
     targetPositionCurrentLateralOffsetValue = 0.0f;
     lateralOffsetSmoothingVelocity = 0.0f;
@@ -355,6 +360,13 @@ void CarActor::RecreateRigidBody() {
 void CarActor::SetCenterOfMass(Engine::Transform* centerOfMassTransform) {
     centerOfMass = centerOfMassTransform;
     m_Rigidbody->SetCenterOfMass(centerOfMass->localPosition());
+}
+
+std::vector<CarRespawnPositionCalculationUtility::LethalObstacleSpan> CarActor::LethalObstaclesOnRespawn() const {
+    std::vector<CarRespawnPositionCalculationUtility::LethalObstacleSpan> spans;
+    for (Velorun::ObstacleBounds* obstacle : RaceTrackObstaclesRegister::Instance().GetAllObstacleBoundsOfType(EObstaclesRequestFlags::Lethal, false))
+        spans.push_back({obstacle->DistanceFromRaceTrackStart(), obstacle->ExtentAlongRoad()});
+    return spans;
 }
 
 } // namespace Tarvo::Velorun

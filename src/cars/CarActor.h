@@ -26,6 +26,7 @@ class WheelCollider;
 
 namespace Tarvo::Velorun {
 
+class CarObstacleBounds;
 class RoadSlicesMap;
 
 // The component on every racing car. Each physics step it finds the car on the road map, measures the
@@ -91,6 +92,8 @@ public:
     CarMovementModule* MovementModule() const { return movementModule.get(); }
     // Null before the first set-up.
     const CarCrashEventDetector* CrashEventDetector() const { return carCrashEventDetector.get(); }
+    // How other cars see this one; its box follows carBounds from set-up on.
+    Velorun::CarObstacleBounds* ObstacleBounds() const { return obstacleBounds; }
     bool IsRespawning() const { return m_IsRespawning; }
     bool IsAboveRoad() const { return m_IsAboveRoad; }
     const RoadSample& LastFrameRoadSample() const { return m_LastFrameFrameRoadSample; }
@@ -109,9 +112,8 @@ protected:
 
     // The lethal obstacles a respawned car must keep clear of, sorted by distance from start. Empty until an
     // obstacle register provides them.
-    virtual std::vector<CarRespawnPositionCalculationUtility::LethalObstacleSpan> LethalObstaclesOnRespawn() const {
-        return {};
-    }
+    // The lethal obstacles of the track, as stretches of road a respawned car must stay clear of.
+    virtual std::vector<CarRespawnPositionCalculationUtility::LethalObstacleSpan> LethalObstaclesOnRespawn() const;
 
 private:
     void PositionOnRoadSurface(Engine::Vector3& position, Engine::Quaternion& rotation) const;
@@ -126,6 +128,7 @@ private:
 
     std::unique_ptr<CarCrashEventDetector> carCrashEventDetector;
     std::unique_ptr<CarMovementModule> movementModule;
+    Velorun::CarObstacleBounds* obstacleBounds = nullptr;
     const Velorun::RoadSlicesMap* roadSlicesMap = nullptr;
     bool m_IsRespawning = false;
     float m_DistanceFromStart = 0.0f;

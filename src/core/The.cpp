@@ -4,9 +4,11 @@
 #include "src/cars/PlayerCarActor.h"
 #include "src/camera/CameraAnimator.h"
 #include "src/camera/CameraBlur.h"
+#include "src/cars/AIParameters.h"
 #include "src/core/EventManager.h"
 #include "src/core/ResourcesLoader.h"
 #include "src/input/InputController.h"
+#include "src/obstacles/RaceTrackObstaclesRegister.h"
 #include "src/progression/BossBank.h"
 #include "src/progression/CarBank.h"
 #include "src/progression/CarNeonsBank.h"
@@ -39,5 +41,9 @@ Velorun::LevelChanger& The::LevelChanger() { return Velorun::LevelChanger::Insta
 Velorun::PlayerCarActor* The::PlayerCar() { return Velorun::PlayerCarActor::Current(); }
 Velorun::CameraAnimator* The::CameraAnimator() { return Velorun::CameraAnimator::Current(); }
 Velorun::CameraBlur* The::CameraBlur() { return Velorun::CameraBlur::Current(); }
+Velorun::RaceTrackObstaclesRegister& The::RaceTrackObstaclesRegister() {
+    return Velorun::RaceTrackObstaclesRegister::Instance();
+}
+const Velorun::AIParameters& The::AIParameters() { return Velorun::AIParameters::Instance(); }
 
 } // namespace Tarvo

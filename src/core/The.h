@@ -25,6 +25,8 @@ class LevelChanger;
 class PlayerCarActor;
 class CameraAnimator;
 class CameraBlur;
+class RaceTrackObstaclesRegister;
+class AIParameters;
 }
 
 // The service locator: the game-wide services, the current race objects and the tuning data.
@@ -51,6 +53,9 @@ public:
     // Null while no camera carries one.
     static Velorun::CameraAnimator* CameraAnimator();
     static Velorun::CameraBlur* CameraBlur();
+    static Velorun::RaceTrackObstaclesRegister& RaceTrackObstaclesRegister();
+    // Loaded on first use from "Parameters/AIParameters".
+    static const Velorun::AIParameters& AIParameters();
 };
 
 } // namespace Tarvo
