@@ -130,4 +130,44 @@ TEST_F(FollowCarCameraBehaviourTest, ABlendFromAStaticPoseEndsInTheFollowPose) {
     animator->ClearCameraBehaviour();
 }
 
+TEST_F(FollowCarCameraBehaviourTest, WhileTheCarRespawnsTheCameraKeepsItsLastSample) {
+    PlayerCarActor* car = PlacePlayerCar(BuildStraightRoad(600.0f, 12.0f), 10.0f);
+    ASSERT_NE(car, nullptr);
+    FollowCarCameraBehaviour follow(*car, parameters, *map);
+    animator->SetCameraBehaviour(&follow);
+    car->EnableCarAcceleration();
+    Step(100);
+    car->TriggerRespawn(car->DistanceFromStart() + 100.0f, 2.0f);
+    Step(1);
+    ASSERT_TRUE(car->IsRespawning());
+    Step(50);
+    const Engine::Vector3 lookAt = follow.LookAtPoint();
+    const Engine::Vector3 cameraPosition = camera->transform()->position();
+    const Engine::Vector3 jumped = car->transform()->position() + Engine::Vector3{0.0f, 0.0f, 50.0f};
+    car->transform()->SetPosition(jumped);
+    Step(10);
+    ASSERT_TRUE(car->IsRespawning());
+    ASSERT_GT(car->transform()->position().z, cameraPosition.z + 45.0f);
+    EXPECT_NEAR(Engine::Vector3::Distance(follow.LookAtPoint(), lookAt), 0.0f, 1e-3f);
+    EXPECT_LT(Engine::Vector3::Distance(camera->transform()->position(), cameraPosition), 0.5f);
+    animator->ClearCameraBehaviour();
+}
+
+TEST_F(FollowCarCameraBehaviourTest, TheLookAtPointRisesWithAnAirborneCarOnlyByItsRatio) {
+    PlayerCarActor* car = PlacePlayerCar(BuildStraightRoad(300.0f, 12.0f), 20.0f);
+    ASSERT_NE(car, nullptr);
+    for (const float ratio : {0.0f, 0.6f}) {
+        parameters.MaxYOffsetByCarAboveRoadOffset = ratio;
+        FollowCarCameraBehaviour follow(*car, parameters, *map);
+        animator->SetCameraBehaviour(&follow);
+        car->transform()->SetPosition(car->transform()->position() + Engine::Vector3{0.0f, 4.0f, 0.0f});
+        Step(1);
+        const float carHeight = car->transform()->position().y;
+        ASSERT_GT(carHeight, 2.0f);
+        EXPECT_NEAR(follow.LookAtPoint().y, ratio * carHeight, 0.05f) << ratio;
+        animator->ClearCameraBehaviour();
+        Step(100);
+    }
+}
+
 } // namespace
