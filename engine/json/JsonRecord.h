@@ -67,6 +67,15 @@ public:
         return true;
     }
 
+    // The same for data assets, whose loader collects problems as plain lines.
+    template <JsonRecordType T>
+    static bool FromJson(const Json& document, T& record, std::vector<std::string>& errorLines) {
+        JsonReadErrors errors;
+        const bool read = FromJson(document, record, errors);
+        errorLines.insert(errorLines.end(), errors.lines.begin(), errors.lines.end());
+        return read;
+    }
+
     // False (record untouched) when the text is not JSON or not an object.
     template <JsonRecordType T>
     static bool FromText(std::string_view text, T& record, JsonReadErrors& errors) {

@@ -22,9 +22,7 @@ const AIParameters& AIParameters::Instance() {
 }
 
 void AIParameters::ReadJson(const nlohmann::ordered_json& document, std::vector<std::string>& errors) {
-    Engine::JsonReadErrors readErrors;
-    Engine::JsonRecord::FromJson(document, *this, readErrors);
-    errors.insert(errors.end(), readErrors.lines.begin(), readErrors.lines.end());
+    Engine::JsonRecord::FromJson(document, *this, errors);
 }
 
 } // namespace Tarvo::Velorun

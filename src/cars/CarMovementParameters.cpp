@@ -5,9 +5,7 @@
 namespace Tarvo::Velorun {
 
 void CarMovementParameters::ReadJson(const nlohmann::ordered_json& document, std::vector<std::string>& errors) {
-    Engine::JsonReadErrors readErrors;
-    Engine::JsonRecord::FromJson(document, *this, readErrors);
-    errors.insert(errors.end(), readErrors.lines.begin(), readErrors.lines.end());
+    Engine::JsonRecord::FromJson(document, *this, errors);
 }
 
 } // namespace Tarvo::Velorun

@@ -1,6 +1,6 @@
 #include "src/level/GlobalGameParameters.h"
 
-#include "src/core/SingletonRegistry.h"
+#include "src/core/DataAssetInstance.h"
 #include "src/level/GameJsonTraits.h"
 
 #include "engine/json/JsonRecord.h"
@@ -8,23 +8,11 @@
 #include "engine/resources/Resources.h"
 
 namespace Tarvo::Velorun {
-namespace {
-std::shared_ptr<const GlobalGameParameters> s_Instance;
-}
 
-const GlobalGameParameters& GlobalGameParameters::Instance() {
-    if (!s_Instance) {
-        std::shared_ptr<const GlobalGameParameters> loaded = Engine::Resources::Load<GlobalGameParameters>(ResourcePath);
-        s_Instance = loaded ? loaded : std::make_shared<const GlobalGameParameters>();
-        SingletonRegistry::RegisterReset([] { s_Instance.reset(); });
-    }
-    return *s_Instance;
-}
+const GlobalGameParameters& GlobalGameParameters::Instance() { return DataAssetInstance<GlobalGameParameters>::Get(ResourcePath); }
 
 void GlobalGameParameters::ReadJson(const nlohmann::ordered_json& document, std::vector<std::string>& errors) {
-    Engine::JsonReadErrors readErrors;
-    Engine::JsonRecord::FromJson(document, *this, readErrors);
-    errors.insert(errors.end(), readErrors.lines.begin(), readErrors.lines.end());
+    Engine::JsonRecord::FromJson(document, *this, errors);
 }
 
 } // namespace Tarvo::Velorun

@@ -1,6 +1,6 @@
 #include "src/level/LevelsConfig.h"
 
-#include "src/core/SingletonRegistry.h"
+#include "src/core/DataAssetInstance.h"
 #include "src/level/GameJsonTraits.h"
 
 #include "engine/json/JsonRecord.h"
@@ -8,23 +8,11 @@
 #include "engine/resources/Resources.h"
 
 namespace Tarvo::Velorun {
-namespace {
-std::shared_ptr<const LevelsConfig> s_Instance;
-}
 
-const LevelsConfig& LevelsConfig::Instance() {
-    if (!s_Instance) {
-        std::shared_ptr<const LevelsConfig> loaded = Engine::Resources::Load<LevelsConfig>(ResourcePath);
-        s_Instance = loaded ? loaded : std::make_shared<const LevelsConfig>();
-        SingletonRegistry::RegisterReset([] { s_Instance.reset(); });
-    }
-    return *s_Instance;
-}
+const LevelsConfig& LevelsConfig::Instance() { return DataAssetInstance<LevelsConfig>::Get(ResourcePath); }
 
 void LevelsConfig::ReadJson(const nlohmann::ordered_json& document, std::vector<std::string>& errors) {
-    Engine::JsonReadErrors readErrors;
-    Engine::JsonRecord::FromJson(document, *this, readErrors);
-    errors.insert(errors.end(), readErrors.lines.begin(), readErrors.lines.end());
+    Engine::JsonRecord::FromJson(document, *this, errors);
 }
 
 } // namespace Tarvo::Velorun

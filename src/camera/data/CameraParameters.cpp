@@ -50,9 +50,7 @@ void CameraParameters::ImportFromJson(const std::string& json) {
 }
 
 void CameraParameters::ReadJson(const nlohmann::ordered_json& document, std::vector<std::string>& errors) {
-    Engine::JsonReadErrors readErrors;
-    Engine::JsonRecord::FromJson(document, Data, readErrors);
-    errors.insert(errors.end(), readErrors.lines.begin(), readErrors.lines.end());
+    Engine::JsonRecord::FromJson(document, Data, errors);
 }
 
 } // namespace Tarvo::Velorun
