@@ -22,6 +22,9 @@ const char* Usage() {
            "  --seed N           seed of the shared random generator (default 1)\n"
            "  --width N          window width in pixels (default 540)\n"
            "  --height N         window height in pixels (default 960)\n"
+           "  --race LEVEL       go straight into a race on LEVEL (its name in the level list)\n"
+           "  --autoplay         let the autopilot drive the player's car in the race\n"
+           "  --screenshot FILE  write a PNG of the last frame to FILE (needs a window)\n"
            "  --debug-menu       load the debug tools at start-up\n"
            "  --help             show this text\n";
 }
@@ -44,6 +47,11 @@ std::optional<CommandLine> ParseCommandLine(const std::vector<std::string>& args
             error = arg + " needs a number, got '" + *text + "'";
             return false;
         };
+        auto text = [&](std::string& out) {
+            const std::string* given = value();
+            if (given) out = *given;
+            return given != nullptr;
+        };
         bool ok = true;
         if (arg == "--headless") line.headless = true;
         else if (arg == "--debug-menu") line.debugMenu = true;
@@ -52,11 +60,11 @@ std::optional<CommandLine> ParseCommandLine(const std::vector<std::string>& args
         else if (arg == "--seed") ok = number(line.seed, 0u);
         else if (arg == "--width") ok = number(line.width, 1);
         else if (arg == "--height") ok = number(line.height, 1);
-        else if (arg == "--data-dir") {
-            const std::string* dir = value();
-            ok = dir != nullptr;
-            if (dir) line.dataDir = *dir;
-        } else {
+        else if (arg == "--autoplay") line.autoplay = true;
+        else if (arg == "--data-dir") ok = text(line.dataDir);
+        else if (arg == "--race") ok = text(line.race);
+        else if (arg == "--screenshot") ok = text(line.screenshot);
+        else {
             error = "unknown option '" + arg + "'";
             ok = false;
         }

@@ -15,6 +15,11 @@ struct CommandLine {
     int width = 540;
     int height = 960;
     bool help = false;
+    // Content name of the level to race straight away; empty for the normal start.
+    std::string race;
+    bool autoplay = false;
+    // PNG written at the last frame of a windowed run.
+    std::string screenshot;
 };
 
 // Null with the reason in error when an argument is unknown or malformed.

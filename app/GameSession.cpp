@@ -1,9 +1,13 @@
 #include "app/GameSession.h"
 
+#include "app/RaceDirector.h"
+
 #include "content/scenes/GameScenes.h"
 #include "engine/core/Debug.h"
 #include "engine/core/GameLoop.h"
 #include "engine/core/SceneManager.h"
+#include "engine/input/ScriptedInput.h"
+#include "engine/json/JsonRecord.h"
 #include "engine/math/Random.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/platform/Window.h"
@@ -14,6 +18,7 @@
 #include "src/progression/PlayerSettings.h"
 #include "src/services/Orvane.h"
 
+#include <cstdio>
 #include <filesystem>
 #include <memory>
 
@@ -59,20 +64,41 @@ int RunGame(const CommandLine& line) {
     if (window) renderer = std::make_unique<Engine::Renderer>(window.get());
 
     int frames = line.frames;
-    if (!window && frames < 0) frames = DefaultHeadlessFrames;
+    // A headless race runs until it is over; a plain headless start for a fixed number of frames.
+    if (!window && frames < 0 && line.race.empty()) frames = DefaultHeadlessFrames;
+    int exitCode = 0;
     {
-        Engine::GameLoop loop(Engine::GameLoopSettings{.virtualClock = !window});
+        // Headless frames last one physics step, so a race repeats exactly from its seed.
+        Engine::GameLoop loop(Engine::GameLoopSettings{.virtualClock = !window, .virtualFrameDelta = window ? 0.0f : 0.02f});
         Engine::PhysicsWorld physics;
+        Engine::ScriptedInput finger;
+        std::unique_ptr<RaceDirector> race;
         if (window) loop.AddModule(window.get());
+        // The autopilot's finger reports after the window, so it wins over the mouse.
+        if (line.autoplay) loop.AddModule(&finger);
+        if (!line.race.empty()) {
+            race = std::make_unique<RaceDirector>(
+                Tarvo::Velorun::RaceSession::Options{.level = line.race, .seed = line.seed, .autoplay = line.autoplay},
+                line.autoplay ? &finger : nullptr, !window);
+            loop.AddModule(race.get());
+        }
         loop.AddModule(&physics);
         // After physics: the renderer records body poses after each step.
         if (renderer) loop.AddModule(renderer.get());
         Tarvo::Velorun::Content::RegisterGameContent();
         Engine::SceneManager::LoadSceneImmediate(Tarvo::Velorun::Content::StartupSceneName);
         loop.Run(frames);
+        if (race) {
+            if (const auto* session = race->Session())
+                std::printf("%s\n", Engine::JsonRecord::ToText(session->Report()).c_str());
+            exitCode = race->ExitCode();
+            if (exitCode == 1 && race->Session()) Engine::Debug::LogError("Race failed: " + race->Session()->Report().failure);
+            if (exitCode == 3 && !window) Engine::Debug::LogError("Race did not end within the frame budget");
+            if (window && exitCode == 3) exitCode = 0;
+        }
         SaveOnQuit();
     }
-    return 0;
+    return exitCode;
 }
 
 } // namespace Velorun

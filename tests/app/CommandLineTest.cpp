@@ -7,7 +7,8 @@ namespace {
 TEST(CommandLine, ReadsEveryFlag) {
     std::string error;
     const auto line = Velorun::ParseCommandLine(
-        {"--headless", "--frames", "300", "--data-dir", "/tmp/d", "--seed", "7", "--width", "720", "--height", "1280", "--debug-menu"},
+        {"--headless", "--frames", "300", "--data-dir", "/tmp/d", "--seed", "7", "--width", "720", "--height", "1280", "--debug-menu",
+         "--race", "Railway_1", "--autoplay", "--screenshot", "/tmp/s.png"},
         error);
     ASSERT_TRUE(line) << error;
     EXPECT_TRUE(line->headless);
@@ -17,6 +18,9 @@ TEST(CommandLine, ReadsEveryFlag) {
     EXPECT_EQ(line->width, 720);
     EXPECT_EQ(line->height, 1280);
     EXPECT_TRUE(line->debugMenu);
+    EXPECT_EQ(line->race, "Railway_1");
+    EXPECT_TRUE(line->autoplay);
+    EXPECT_EQ(line->screenshot, "/tmp/s.png");
 }
 
 TEST(CommandLine, DefaultsAreAWindowedRunWithoutLimits) {
@@ -30,7 +34,7 @@ TEST(CommandLine, DefaultsAreAWindowedRunWithoutLimits) {
 
 TEST(CommandLine, RefusesWhatItDoesNotUnderstand) {
     const std::vector<std::vector<std::string>> bad = {
-        {"--frames"}, {"--frames", "ten"}, {"--frames", "-3"}, {"--seed", "1x"}, {"--width", "0"}, {"--fast"}, {"--data-dir"}};
+        {"--frames"}, {"--frames", "ten"}, {"--frames", "-3"}, {"--seed", "1x"}, {"--width", "0"}, {"--fast"}, {"--data-dir"}, {"--race"}, {"--screenshot"}};
     for (const auto& args : bad) {
         std::string error;
         EXPECT_FALSE(Velorun::ParseCommandLine(args, error)) << args[0];

@@ -1,0 +1,38 @@
+#include "app/RaceDirector.h"
+
+#include "engine/core/Debug.h"
+#include "engine/core/SceneManager.h"
+#include "engine/core/Time.h"
+
+namespace Velorun {
+
+RaceDirector::RaceDirector(Tarvo::Velorun::RaceSession::Options raceOptions, Engine::ScriptedInput* scriptedFinger,
+                           bool endWhenOver)
+    : options(std::move(raceOptions)), finger(scriptedFinger), endRunWhenOver(endWhenOver) {
+    sceneLoadedListener = Engine::SceneManager::AddSceneLoadedListener([this](Engine::Scene& scene, Engine::LoadSceneMode) {
+        if (scene.name() == "MainScene") mainSceneLoaded = true;
+    });
+}
+
+RaceDirector::~RaceDirector() { Engine::SceneManager::RemoveSceneLoadedListener(sceneLoadedListener); }
+
+void RaceDirector::BeginFrame() {
+    if (!mainSceneLoaded) return;
+    if (!session && startError.empty()) {
+        session = Tarvo::Velorun::RaceSession::Begin(options, finger, startError);
+        if (!session) {
+            Engine::Debug::LogError(startError);
+            Engine::Application::Quit();
+        }
+        return;
+    }
+    if (session && session->IsOver() && endRunWhenOver) Engine::Application::Quit();
+}
+
+int RaceDirector::ExitCode() const {
+    if (!session) return 1;
+    if (!session->IsOver()) return 3;
+    return session->Report().completed ? 0 : 1;
+}
+
+} // namespace Velorun

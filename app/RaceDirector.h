@@ -1,0 +1,40 @@
+#pragma once
+
+#include "src/level/RaceSession.h"
+
+#include "engine/core/EngineModule.h"
+
+#include <memory>
+#include <string>
+
+namespace Engine {
+class ScriptedInput;
+}
+
+namespace Velorun {
+
+// Starts the race asked for on the command line as soon as the main scene is up. A headless run ends
+// when the race is over; a windowed one stays on the finish until the window closes.
+class RaceDirector : public Engine::EngineModule {
+public:
+    RaceDirector(Tarvo::Velorun::RaceSession::Options options, Engine::ScriptedInput* finger, bool endRunWhenOver);
+    ~RaceDirector() override;
+
+    void BeginFrame() override;
+
+    // 0 once the race finished, 1 when it failed or could not start, 3 while it has not ended.
+    int ExitCode() const;
+    const Tarvo::Velorun::RaceSession* Session() const { return session.get(); }
+    const std::string& StartError() const { return startError; }
+
+private:
+    Tarvo::Velorun::RaceSession::Options options;
+    Engine::ScriptedInput* finger = nullptr;
+    bool endRunWhenOver = false;
+    bool mainSceneLoaded = false;
+    int sceneLoadedListener = 0;
+    std::unique_ptr<Tarvo::Velorun::RaceSession> session;
+    std::string startError;
+};
+
+} // namespace Velorun

@@ -1,0 +1,99 @@
+#include "src/input/Autopilot.h"
+
+#include "src/cars/ObstacleAvoidanceTrajectoryBuilder.h"
+#include "src/cars/PlayerCarActor.h"
+#include "src/input/PlayerCarControlInputModule.h"
+#include "src/level/GlobalGameParameters.h"
+#include "src/obstacles/CarObstacleBounds.h"
+
+#include "engine/input/ScriptedInput.h"
+#include "engine/math/Mathf.h"
+#include "engine/platform/Screen.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace Tarvo::Velorun::Input {
+
+namespace {
+
+
+float ReferenceScale() {
+    return PlayerCarControlInputModule::ReferenceScreenWidth / static_cast<float>(std::max(1, Engine::Screen::width()));
+}
+
+Engine::Vector2 GripPoint() {
+    return {static_cast<float>(Engine::Screen::width()) * 0.5f, static_cast<float>(Engine::Screen::height()) * 0.7f};
+}
+} // namespace
+
+void Autopilot::Step(Engine::ScriptedInput& finger, float deltaTime) {
+    PlayerCarActor* car = PlayerCarActor::Current();
+    if (!engaged || !car) {
+        if (finger.held()) finger.Release();
+        return;
+    }
+    if (!finger.held() || regrip) {
+        // A fresh touch starts at the grip point; the car keeps the lane it had.
+        regrip = false;
+        finger.Press(GripPoint());
+        return;
+    }
+    if (car->IsRespawning()) {
+        plan.clear();
+        replanTimer = ReplanInterval;
+        desiredLateralOffset = car->TargetLateralOffset();
+        return;
+    }
+    replanTimer += deltaTime;
+    if (replanTimer >= ReplanInterval) {
+        replanTimer = 0.0f;
+        Plan(*car);
+    }
+    FollowPlan(*car);
+    MoveFinger(finger, *car);
+}
+
+void Autopilot::Plan(const PlayerCarActor& car) {
+    const int boundsID = car.ObstacleBounds() ? car.ObstacleBounds()->GetInstanceID() : 0;
+    auto trajectory = ObstacleAvoidanceTrajectoryBuilder::BuildTrajectoryAroundObstacles(
+        boundsID, car.LateralOffset(), car.DistanceFromStart(), car.SpeedInKmPerHour(), car.CarBounds());
+    // Without obstacles ahead the car holds its lane.
+    if (trajectory && !trajectory->empty())
+        plan = std::move(*trajectory);
+    else
+        plan.clear();
+}
+
+void Autopilot::FollowPlan(const PlayerCarActor& car) {
+    const float distance = car.DistanceFromStart();
+    const auto passed = std::find_if(plan.begin(), plan.end(),
+                                     [distance](const CarMovementTrajectoryPoint& p) { return p.distanceFromStart >= distance; });
+    plan.erase(plan.begin(), passed);
+    if (!plan.empty()) desiredLateralOffset = plan.front().lateralOffset;
+    const float limit = car.GetMaxLateralOffsetAllowed();
+    desiredLateralOffset = Engine::Mathf::Clamp(desiredLateralOffset, -limit, limit);
+}
+
+void Autopilot::MoveFinger(Engine::ScriptedInput& finger, const PlayerCarActor& car) {
+    const float referenceScale = ReferenceScale();
+    const float swipePerUnit = GlobalGameParameters::Instance().SwipeLengthToOffsetByOneUnit;
+    const float error = desiredLateralOffset - car.TargetLateralOffset();
+    float travel = Engine::Mathf::Clamp(error * swipePerUnit, -MaxFingerTravelPerFrame, MaxFingerTravelPerFrame);
+    // Below the swipe threshold the input ignores the move; holding still avoids a creeping finger.
+    if (std::abs(travel) < PlayerCarControlInputModule::MinSwipeLengthToProcessInput * 2.0f) return;
+    Engine::Vector2 at = finger.position();
+    const float margin = EdgeMargin / referenceScale;
+    const float target = at.x + travel / referenceScale;
+    const float clamped = Engine::Mathf::Clamp(target, margin, static_cast<float>(Engine::Screen::width()) - margin);
+    if (clamped == at.x) {
+        // Out of room at the edge: lift for a frame and grip again at the centre.
+        finger.Release();
+        regrip = true;
+        return;
+    }
+    at.x = clamped;
+    finger.MoveTo(at);
+}
+
+} // namespace Tarvo::Velorun::Input

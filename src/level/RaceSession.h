@@ -1,0 +1,103 @@
+#pragma once
+
+#include "src/core/IUpdatable.h"
+#include "src/input/Autopilot.h"
+#include "src/level/RaceReport.h"
+
+#include <chrono>
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace Engine {
+class GameObject;
+class ScriptedInput;
+} // namespace Engine
+
+namespace Tarvo::Velorun {
+
+class CarActor;
+class CarPositionsTracker;
+struct CarCrashData;
+struct LevelConfig;
+
+// One race on a named level, from the grid to the last car across the line: builds the level, the
+// player's car and the bots, lines them up, gives the start signal and watches every car, ending with a
+// report. With an autopilot the player's car is driven through the finger the caller hands in. A race
+// that cannot finish (a car stuck, the time limit passed, a body gone to NaN) ends as failed, saying why.
+class RaceSession : public IRegisterableUpdatable {
+public:
+    struct Options {
+        // The level's content name, as in the level list.
+        std::string level;
+        uint32_t seed = 1;
+        bool autoplay = true;
+        // Seconds between the cars being placed and the start signal, so they settle on their wheels.
+        float countdownSeconds = 1.0f;
+        float timeLimitSeconds = 600.0f;
+        // A car that gains less than a metre in this many race seconds is stuck.
+        float stuckSeconds = 30.0f;
+    };
+
+    // Null with the reason in error when the level is unknown or cannot be built. finger is needed for the
+    // autopilot and must outlive the session.
+    static std::unique_ptr<RaceSession> Begin(const Options& options, Engine::ScriptedInput* finger, std::string& error);
+    ~RaceSession() override;
+    RaceSession(const RaceSession&) = delete;
+    RaceSession& operator=(const RaceSession&) = delete;
+
+    bool IsStarted() const { return started; }
+    bool IsOver() const { return over; }
+    // Filled in as the race goes; final once the race is over.
+    const RaceReport& Report() const { return report; }
+    const std::vector<CarActor*>& Cars() const { return cars; }
+    Engine::GameObject* LevelObject() const { return levelObject; }
+    const CarPositionsTracker* Tracker() const { return tracker.get(); }
+
+    bool CanBeRemovedFromUpdate() const override { return false; }
+    void UpdateObject(float deltaTime) override;
+    bool IsRegistered() const override { return isRegistered; }
+    void SetIsRegistered(bool registered) override { isRegistered = registered; }
+
+private:
+    struct CarWatch {
+        float lastProgressDistance = 0.0f;
+        float lastProgressTime = 0.0f;
+        float offRoadStreak = 0.0f;
+    };
+
+    RaceSession(const Options& options, Engine::ScriptedInput* finger);
+    bool Build(const LevelConfig& config, std::string& error);
+    void StartRace();
+    void Watch(size_t index, float deltaTime);
+    void Fail(const std::string& reason);
+    void End();
+    int IndexOf(const CarActor* car) const;
+    bool OverlapsAnything(const CarActor& car) const;
+
+    void OnCarCrashed(CarActor* car, const CarCrashData& data);
+    void OnCarFell(CarActor* car, const CarCrashData& data);
+    void OnCarRespawned(CarActor* car);
+    void OnCarFinished(CarActor* car);
+    void OnPlayerFinished();
+
+    Options options;
+    Engine::ScriptedInput* finger = nullptr;
+    Input::Autopilot autopilot;
+    Engine::GameObject* levelObject = nullptr;
+    std::vector<CarActor*> cars;
+    std::vector<CarWatch> watches;
+    std::unique_ptr<CarPositionsTracker> tracker;
+    RaceReport report;
+    std::chrono::steady_clock::time_point wallStart;
+    float countdown = 0.0f;
+    float raceTime = 0.0f;
+    int finishedCount = 0;
+    bool started = false;
+    bool over = false;
+    bool subscribed = false;
+    bool isRegistered = false;
+};
+
+} // namespace Tarvo::Velorun
