@@ -70,6 +70,10 @@ std::optional<CommandLine> ParseCommandLine(const std::vector<std::string>& args
         }
         if (!ok) return std::nullopt;
     }
+    if (!line.screenshot.empty() && line.frames <= 0) {
+        error = "--screenshot needs --frames N: the picture is taken at frame N";
+        return std::nullopt;
+    }
     return line;
 }
 

@@ -79,7 +79,7 @@ int RunGame(const CommandLine& line) {
         if (!line.race.empty()) {
             race = std::make_unique<RaceDirector>(
                 Tarvo::Velorun::RaceSession::Options{.level = line.race, .seed = line.seed, .autoplay = line.autoplay},
-                line.autoplay ? &finger : nullptr, !window);
+                line.autoplay ? &finger : nullptr, window != nullptr);
             loop.AddModule(race.get());
         }
         loop.AddModule(&physics);
@@ -87,7 +87,13 @@ int RunGame(const CommandLine& line) {
         if (renderer) loop.AddModule(renderer.get());
         Tarvo::Velorun::Content::RegisterGameContent();
         Engine::SceneManager::LoadSceneImmediate(Tarvo::Velorun::Content::StartupSceneName);
-        loop.Run(frames);
+        if (renderer && !line.screenshot.empty() && frames > 0) {
+            loop.Run(frames - 1);
+            renderer->RequestScreenshot(line.screenshot);
+            loop.Run(1);
+        } else {
+            loop.Run(frames);
+        }
         if (race) {
             if (const auto* session = race->Session())
                 std::printf("%s\n", Engine::JsonRecord::ToText(session->Report()).c_str());

@@ -7,14 +7,17 @@
 namespace Velorun {
 
 RaceDirector::RaceDirector(Tarvo::Velorun::RaceSession::Options raceOptions, Engine::ScriptedInput* scriptedFinger,
-                           bool endWhenOver)
-    : options(std::move(raceOptions)), finger(scriptedFinger), endRunWhenOver(endWhenOver) {
+                           bool withWindow)
+    : options(std::move(raceOptions)), finger(scriptedFinger), windowed(withWindow) {
     sceneLoadedListener = Engine::SceneManager::AddSceneLoadedListener([this](Engine::Scene& scene, Engine::LoadSceneMode) {
         if (scene.name() == "MainScene") mainSceneLoaded = true;
     });
 }
 
-RaceDirector::~RaceDirector() { Engine::SceneManager::RemoveSceneLoadedListener(sceneLoadedListener); }
+RaceDirector::~RaceDirector() {
+    view.reset();
+    Engine::SceneManager::RemoveSceneLoadedListener(sceneLoadedListener);
+}
 
 void RaceDirector::BeginFrame() {
     if (!mainSceneLoaded) return;
@@ -23,10 +26,12 @@ void RaceDirector::BeginFrame() {
         if (!session) {
             Engine::Debug::LogError(startError);
             Engine::Application::Quit();
+        } else if (windowed) {
+            view = std::make_unique<Tarvo::Velorun::RaceView>(*session);
         }
         return;
     }
-    if (session && session->IsOver() && endRunWhenOver) Engine::Application::Quit();
+    if (session && session->IsOver() && !windowed) Engine::Application::Quit();
 }
 
 int RaceDirector::ExitCode() const {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "content/race/RaceView.h"
 #include "src/level/RaceSession.h"
 
 #include "engine/core/EngineModule.h"
@@ -17,7 +18,8 @@ namespace Velorun {
 // when the race is over; a windowed one stays on the finish until the window closes.
 class RaceDirector : public Engine::EngineModule {
 public:
-    RaceDirector(Tarvo::Velorun::RaceSession::Options options, Engine::ScriptedInput* finger, bool endRunWhenOver);
+    // A windowed run also gets the race view: camera, sun and sky.
+    RaceDirector(Tarvo::Velorun::RaceSession::Options options, Engine::ScriptedInput* finger, bool windowed);
     ~RaceDirector() override;
 
     void BeginFrame() override;
@@ -30,10 +32,11 @@ public:
 private:
     Tarvo::Velorun::RaceSession::Options options;
     Engine::ScriptedInput* finger = nullptr;
-    bool endRunWhenOver = false;
+    bool windowed = false;
     bool mainSceneLoaded = false;
     int sceneLoadedListener = 0;
     std::unique_ptr<Tarvo::Velorun::RaceSession> session;
+    std::unique_ptr<Tarvo::Velorun::RaceView> view;
     std::string startError;
 };
 

@@ -9,19 +9,19 @@
 namespace Tarvo::Velorun {
 namespace {
 
-CameraParameters ToParameters(const CameraByAspectSettings::Entry& entry) {
+Tarvo::CameraParameters ToParameters(const CameraByAspectSettings::Entry& entry) {
     return {entry.position, entry.rotation, entry.fieldOfView};
 }
 
 } // namespace
 
-CameraParameters CameraByAspectSettings::GetCameraParametersByCurrentAspect() const {
+Tarvo::CameraParameters CameraByAspectSettings::GetCameraParametersByCurrentAspect() const {
     if (const Engine::Camera* camera = Engine::Camera::main()) return GetCameraParametersByAspect(camera->aspect());
     const float height = static_cast<float>(Engine::Screen::height());
     return GetCameraParametersByAspect(height > 0.0f ? static_cast<float>(Engine::Screen::width()) / height : Aspect_9x16);
 }
 
-CameraParameters CameraByAspectSettings::GetCameraParametersByAspect(float aspect) const {
+Tarvo::CameraParameters CameraByAspectSettings::GetCameraParametersByAspect(float aspect) const {
     if (entries.empty()) return {};
     std::vector<Entry> sorted = entries;
     std::sort(sorted.begin(), sorted.end(), [](const Entry& a, const Entry& b) { return a.aspect < b.aspect; });

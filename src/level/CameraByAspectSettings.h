@@ -24,9 +24,9 @@ struct CameraByAspectSettings {
 
     std::vector<Entry> entries;
 
-    // By the main camera's aspect (the screen's when there is no main camera); default pose without entries.
-    CameraParameters GetCameraParametersByCurrentAspect() const;
-    CameraParameters GetCameraParametersByAspect(float aspect) const;
+    // The pose type of the camera animator, not the tuning asset of the same name. By the main camera's aspect (the screen's when there is no main camera); default pose without entries.
+    Tarvo::CameraParameters GetCameraParametersByCurrentAspect() const;
+    Tarvo::CameraParameters GetCameraParametersByAspect(float aspect) const;
 };
 
 } // namespace Tarvo::Velorun

@@ -67,6 +67,7 @@ RaceSession::RaceSession(const Options& raceOptions, Engine::ScriptedInput* scri
 }
 
 bool RaceSession::Build(const LevelConfig& config, std::string& error) {
+    levelListEntry = &config;
     Engine::Random::InitState(options.seed);
     const auto prefab = Engine::Resources::Load<Engine::Prefab>("LevelPrefabs/" + config.levelPrefabName);
     levelObject = prefab ? Engine::Instantiate(prefab) : nullptr;

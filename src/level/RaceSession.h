@@ -53,6 +53,8 @@ public:
     const RaceReport& Report() const { return report; }
     const std::vector<CarActor*>& Cars() const { return cars; }
     Engine::GameObject* LevelObject() const { return levelObject; }
+    // The level's entry in the level list: league, lighting, bots.
+    const LevelConfig& LevelListEntry() const { return *levelListEntry; }
     const CarPositionsTracker* Tracker() const { return tracker.get(); }
 
     bool CanBeRemovedFromUpdate() const override { return false; }
@@ -83,6 +85,7 @@ private:
     void OnPlayerFinished();
 
     Options options;
+    const LevelConfig* levelListEntry = nullptr;
     Engine::ScriptedInput* finger = nullptr;
     Input::Autopilot autopilot;
     Engine::GameObject* levelObject = nullptr;

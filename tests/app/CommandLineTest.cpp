@@ -34,7 +34,7 @@ TEST(CommandLine, DefaultsAreAWindowedRunWithoutLimits) {
 
 TEST(CommandLine, RefusesWhatItDoesNotUnderstand) {
     const std::vector<std::vector<std::string>> bad = {
-        {"--frames"}, {"--frames", "ten"}, {"--frames", "-3"}, {"--seed", "1x"}, {"--width", "0"}, {"--fast"}, {"--data-dir"}, {"--race"}, {"--screenshot"}};
+        {"--frames"}, {"--frames", "ten"}, {"--frames", "-3"}, {"--seed", "1x"}, {"--width", "0"}, {"--fast"}, {"--data-dir"}, {"--race"}, {"--screenshot"}, {"--screenshot", "/tmp/s.png"}};
     for (const auto& args : bad) {
         std::string error;
         EXPECT_FALSE(Velorun::ParseCommandLine(args, error)) << args[0];
