@@ -1,76 +1,96 @@
 #include "content/cars/CarPrefabs.h"
 
+#include "content/cars/CarChassis.h"
+#include "src/cars/AICarActor.h"
 #include "src/cars/PlayerCarActor.h"
+#include "src/level/BotCarsLoader.h"
+#include "src/progression/BossBank.h"
 
-#include "engine/core/GameObject.h"
-#include "engine/core/Transform.h"
-#include "engine/physics/BoxCollider.h"
-#include "engine/physics/JointSpring.h"
-#include "engine/physics/Rigidbody.h"
-#include "engine/physics/WheelCollider.h"
 #include "engine/resources/Resources.h"
 
-#include <array>
+#include <filesystem>
+#include <string>
+#include <vector>
 
 namespace Tarvo::Velorun::Content {
 
 namespace {
 
-using Engine::GameObject;
 using Engine::Vector3;
 
-constexpr float BodyMass = 1200.0f;
-constexpr float WheelRadius = 0.34f;
-const Vector3 BodySize{1.8f, 0.55f, 4.2f};
-const Vector3 BodyCenter{0.0f, 0.35f, 0.0f};
-// Front left, front right, rear left, rear right.
-const std::array<Vector3, 4> WheelMounts{Vector3{-0.8f, -0.15f, 1.35f}, Vector3{0.8f, -0.15f, 1.35f},
-                                         Vector3{-0.8f, -0.15f, -1.35f}, Vector3{0.8f, -0.15f, -1.35f}};
-
-GameObject* Child(GameObject* parent, const char* name, const Vector3& localPosition) {
-    GameObject* child = GameObject::Create(name);
-    child->transform()->SetParent(parent->transform(), false);
-    child->transform()->SetLocalPosition(localPosition);
-    return child;
+CarChassisSpec PlayerCarSpec() {
+    CarChassisSpec spec;
+    spec.name = "PlayerCar";
+    return spec;
 }
 
-GameObject* BuildPlayerCar(const Engine::Prefab&) {
-    auto parameters = Engine::Resources::Load<CarMovementParameters>(CarPrefabs::PlayerCarMovementParametersPath);
-    if (!parameters) return nullptr;
+CarChassisSpec Spec(const char* name, float mass, const Vector3& bodySize, float bodyCenterY, float wheelRadius, float halfTrack,
+                    float halfWheelbase) {
+    CarChassisSpec spec;
+    spec.name = name;
+    spec.mass = mass;
+    spec.bodySize = bodySize;
+    spec.bodyCenter = {0.0f, bodyCenterY, 0.0f};
+    spec.wheelRadius = wheelRadius;
+    spec.halfTrack = halfTrack;
+    spec.halfWheelbase = halfWheelbase;
+    return spec;
+}
 
-    GameObject* root = GameObject::Create("PlayerCar");
-    auto* body = root->AddComponent<Engine::Rigidbody>();
-    body->SetMass(BodyMass);
-    body->SetAngularDrag(0.5f);
-    body->SetIsKinematic(true);
-    auto* box = root->AddComponent<Engine::BoxCollider>();
-    box->SetSize(BodySize);
-    box->SetCenter(BodyCenter);
+// The bots' models: a spread of sizes, masses and wheelbases around the player's car.
+const std::vector<CarChassisSpec>& BotCarSpecs() {
+    static const std::vector<CarChassisSpec> specs{
+        Spec("Falcon", 1150.0f, {1.8f, 0.5f, 4.3f}, 0.33f, 0.34f, 0.8f, 1.4f),
+        Spec("Brick", 1500.0f, {2.0f, 0.8f, 4.5f}, 0.45f, 0.38f, 0.88f, 1.45f),
+        Spec("Dart", 950.0f, {1.65f, 0.45f, 3.7f}, 0.3f, 0.32f, 0.72f, 1.15f),
+        Spec("Mule", 1350.0f, {1.9f, 0.7f, 4.0f}, 0.42f, 0.36f, 0.84f, 1.25f),
+        Spec("Comet", 1100.0f, {1.75f, 0.48f, 4.6f}, 0.32f, 0.33f, 0.78f, 1.55f),
+    };
+    return specs;
+}
 
-    std::array<Engine::WheelCollider*, 4> wheels{};
-    for (size_t i = 0; i < WheelMounts.size(); ++i) {
-        wheels[i] = Child(root, "Wheel", WheelMounts[i])->AddComponent<Engine::WheelCollider>();
-        wheels[i]->SetRadius(WheelRadius);
-        wheels[i]->SetSuspensionDistance(0.3f);
-        // Stiff enough to carry the body under the extra road gravity at speed.
-        wheels[i]->SetSuspensionSpring(Engine::JointSpring{90000.0f, 9000.0f, 0.5f});
+// Boss models take turns over these; later bosses get the heavier ones.
+const std::vector<CarChassisSpec>& BossCarSpecs() {
+    static const std::vector<CarChassisSpec> specs{
+        Spec("BossCoupe", 1250.0f, {1.85f, 0.5f, 4.4f}, 0.33f, 0.35f, 0.82f, 1.45f),
+        Spec("BossMuscle", 1450.0f, {1.95f, 0.6f, 4.6f}, 0.38f, 0.37f, 0.86f, 1.5f),
+        Spec("BossRacer", 1050.0f, {1.8f, 0.42f, 4.5f}, 0.3f, 0.33f, 0.8f, 1.5f),
+    };
+    return specs;
+}
+
+Engine::GameObject* BuildPlayerCar(const Engine::Prefab&) {
+    return CarChassis::Build<PlayerCarActor>(PlayerCarSpec(),
+                                             Engine::Resources::Load<CarMovementParameters>(CarPrefabs::PlayerCarMovementParametersPath));
+}
+
+Engine::Prefab::Builder BotBuilder(const CarChassisSpec& spec, const char* movementParametersPath) {
+    return [spec, movementParametersPath](const Engine::Prefab&) {
+        return CarChassis::Build<AICarActor>(spec, Engine::Resources::Load<CarMovementParameters>(movementParametersPath));
+    };
+}
+
+void RegisterBossCars() {
+    // Without a boss bank (a test's own resource folder) there are no boss cars to make.
+    if (!std::filesystem::exists(Engine::Resources::Root() / (std::string(BossBank::Path) + ".json"))) return;
+    const auto bank = Engine::Resources::Load<BossBank>(BossBank::Path);
+    if (!bank) return;
+    for (size_t i = 0; i < bank->Bosses.size(); ++i) {
+        const BossParameters& boss = bank->Bosses[i];
+        if (boss.CarPrefab.empty()) continue;
+        const size_t model = i * BossCarSpecs().size() / bank->Bosses.size();
+        Engine::Resources::RegisterPrefab(boss.CarPrefab, BotBuilder(BossCarSpecs()[model], CarPrefabs::BossCarMovementParametersPath));
     }
-
-    auto* actor = root->AddComponent<PlayerCarActor>();
-    actor->carBounds = Engine::Bounds(BodyCenter, BodySize);
-    actor->centerOfMass = Child(root, "CenterOfMass", {0.0f, 0.05f, 0.05f})->transform();
-    actor->targetPositionOffset = 8.0f;
-    actor->wheelColliders.assign(wheels.begin(), wheels.end());
-    actor->driveWheels = {wheels[2], wheels[3]};
-    actor->turnWheels = {wheels[0], wheels[1]};
-    actor->movementParameters = parameters;
-    actor->carExplosionVFX = Child(root, "Explosion", Vector3::zero());
-    actor->carExplosionVFX->SetActive(false);
-    return root;
 }
 
 } // namespace
 
-void CarPrefabs::RegisterAll() { Engine::Resources::RegisterPrefab(PlayerCarActor::PrefabPath, BuildPlayerCar); }
+void CarPrefabs::RegisterAll() {
+    Engine::Resources::RegisterPrefab(PlayerCarActor::PrefabPath, BuildPlayerCar);
+    for (const CarChassisSpec& spec : BotCarSpecs())
+        Engine::Resources::RegisterPrefab(std::string(BotCarsLoader::BotCarPrefabsFolder) + spec.name,
+                                          BotBuilder(spec, BotCarMovementParametersPath));
+    RegisterBossCars();
+}
 
 } // namespace Tarvo::Velorun::Content

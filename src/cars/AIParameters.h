@@ -1,5 +1,7 @@
 #pragma once
 
+#include "src/cars/AICarProfile.h"
+#include "src/cars/AICarProfileUsageDefinition.h"
 #include "src/cars/SpeedTuningOverDistanceToPlayerParameters.h"
 #include "src/core/FloatRange.h"
 #include "src/level/GameJsonTraits.h"
@@ -7,6 +9,9 @@
 #include "engine/json/MathJsonTraits.h"
 #include "engine/math/AnimationCurve.h"
 #include "engine/resources/Asset.h"
+
+#include <memory>
+#include <vector>
 
 namespace Tarvo::Velorun {
 
@@ -52,6 +57,10 @@ public:
     Engine::AnimationCurve SpeedTuningWhileBehindPlayerParametersBlendingCurve = Engine::AnimationCurve::Linear(0, 0, 1, 1);
     SpeedTuningOverDistanceToPlayerParameters SpeedTuningWhileBehindPlayerStartingParameters;
     SpeedTuningOverDistanceToPlayerParameters SpeedTuningWhileBehindPlayerEndingParameters;
+    // The profiles of the bot loader; a profile is written inline or as the resource path of an
+    // "AIProfiles/..." asset. Profiles whose movement parameters are missing are refused at load.
+    std::shared_ptr<const AICarProfile> DefaultAICarProfile;
+    std::vector<AICarProfileUsageDefinition> AICarProfiles;
 
     template <class F>
     void DescribeFields(F& f) {
@@ -91,6 +100,14 @@ public:
     }
 
     void ReadJson(const nlohmann::ordered_json& document, std::vector<std::string>& errors) override;
+
+    // A profile given inline (an object) or by resource path (a string); null, with the reason in
+    // errors under fieldPath, when it cannot be used.
+    static std::shared_ptr<const AICarProfile> ReadProfile(const nlohmann::ordered_json& value, const std::string& fieldPath,
+                                                           std::vector<std::string>& errors);
+
+private:
+    void ReadProfiles(const nlohmann::ordered_json& document, std::vector<std::string>& errors);
 };
 
 } // namespace Tarvo::Velorun

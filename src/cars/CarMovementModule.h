@@ -53,6 +53,11 @@ public:
     float SpeedKmPerHour() const { return speedKmPerHour; }
     bool IsAccelerating() const { return isAccelerating; }
     const Engine::Bounds& CarBounds() const { return carBounds; }
+    const CarMovementParameters* MovementParameters() const { return movementParameters; }
+    // 0 or less: no override, the parameters' top speed applies.
+    float MaxSpeedKMPerHourOverride() const { return maxSpeedKmPerHourOverride; }
+    // 0 or less: no minimum.
+    float MinSpeedKMPerHour() const { return minSpeedKmPerHour; }
 
 private:
     // The road frame under the car: the origin on the road surface, forward along the road, up its normal.

@@ -1,5 +1,7 @@
 #include "src/core/MainSceneStartup.h"
 
+#include "src/level/GameUtils.h"
+
 #include "engine/core/Debug.h"
 
 namespace Tarvo::Velorun::Startup {
@@ -14,6 +16,7 @@ void MainSceneStartup::OnSceneLoaded(Engine::Scene& scene, Engine::LoadSceneMode
     Engine::Debug::Log("sceneName:  " + scene.name() + "mainSceneName:  " + mainSceneName);
     if (scene.name() != mainSceneName) return;
     Engine::SceneManager::RemoveSceneLoadedListener(sceneLoadedSubscription);
+    GameUtils::Initialize();
 }
 
 } // namespace Tarvo::Velorun::Startup

@@ -1,0 +1,70 @@
+#include "content/cars/CarChassis.h"
+
+#include "src/cars/CarActor.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/physics/JointSpring.h"
+#include "engine/physics/Rigidbody.h"
+#include "engine/physics/WheelCollider.h"
+
+#include <array>
+
+namespace Tarvo::Velorun::Content {
+
+namespace {
+
+using Engine::GameObject;
+using Engine::Vector3;
+
+GameObject* Child(GameObject* parent, const char* name, const Vector3& localPosition) {
+    GameObject* child = GameObject::Create(name);
+    child->transform()->SetParent(parent->transform(), false);
+    child->transform()->SetLocalPosition(localPosition);
+    return child;
+}
+
+} // namespace
+
+GameObject* CarChassis::Build(const CarChassisSpec& spec, std::shared_ptr<CarMovementParameters> movementParameters,
+                              const ActorFactory& addActor) {
+    if (!movementParameters) return nullptr;
+    GameObject* root = GameObject::Create(spec.name);
+    auto* body = root->AddComponent<Engine::Rigidbody>();
+    body->SetMass(spec.mass);
+    body->SetAngularDrag(0.5f);
+    body->SetIsKinematic(true);
+    auto* box = root->AddComponent<Engine::BoxCollider>();
+    box->SetSize(spec.bodySize);
+    box->SetCenter(spec.bodyCenter);
+
+    // Front left, front right, rear left, rear right.
+    const std::array<Vector3, 4> mounts{Vector3{-spec.halfTrack, spec.wheelMountHeight, spec.halfWheelbase},
+                                        Vector3{spec.halfTrack, spec.wheelMountHeight, spec.halfWheelbase},
+                                        Vector3{-spec.halfTrack, spec.wheelMountHeight, -spec.halfWheelbase},
+                                        Vector3{spec.halfTrack, spec.wheelMountHeight, -spec.halfWheelbase}};
+    // Stiff enough to carry the body under the extra road gravity at speed, for any of our masses.
+    const float stiffness = 75.0f * spec.mass;
+    std::array<Engine::WheelCollider*, 4> wheels{};
+    for (size_t i = 0; i < mounts.size(); ++i) {
+        wheels[i] = Child(root, "Wheel", mounts[i])->AddComponent<Engine::WheelCollider>();
+        wheels[i]->SetRadius(spec.wheelRadius);
+        wheels[i]->SetSuspensionDistance(0.3f);
+        wheels[i]->SetSuspensionSpring(Engine::JointSpring{stiffness, stiffness * 0.1f, 0.5f});
+    }
+
+    CarActor* actor = addActor(root);
+    actor->carBounds = Engine::Bounds(spec.bodyCenter, spec.bodySize);
+    actor->centerOfMass = Child(root, "CenterOfMass", spec.centerOfMass)->transform();
+    actor->targetPositionOffset = spec.targetPositionOffset;
+    actor->wheelColliders.assign(wheels.begin(), wheels.end());
+    actor->driveWheels = {wheels[2], wheels[3]};
+    actor->turnWheels = {wheels[0], wheels[1]};
+    actor->movementParameters = std::move(movementParameters);
+    actor->carExplosionVFX = Child(root, "Explosion", Vector3::zero());
+    actor->carExplosionVFX->SetActive(false);
+    return root;
+}
+
+} // namespace Tarvo::Velorun::Content

@@ -1,0 +1,74 @@
+#include "src/level/GameUtils.h"
+
+#include "src/cars/PlayerCarActor.h"
+#include "src/core/SingletonRegistry.h"
+#include "src/core/The.h"
+#include "src/level/BotCarsLoader.h"
+#include "src/level/RaycastMasksAndLayers.h"
+
+#include "engine/core/Debug.h"
+#include "engine/physics/Physics.h"
+
+#include <cstdio>
+
+namespace Tarvo::Velorun {
+
+namespace {
+
+struct RaceCars {
+    std::vector<CarActor*> s_AllCarsInRaceCache;
+    bool isInitialized = false;
+};
+
+RaceCars& State() {
+    static RaceCars* state = nullptr;
+    if (!state) {
+        state = new RaceCars();
+        SingletonRegistry::RegisterReset([] {
+            delete state;
+            state = nullptr;
+        });
+    }
+    return *state;
+}
+
+constexpr float RayStartHeight = 100.0f;
+constexpr float RayLength = 1000.0f;
+
+} // namespace
+
+void GameUtils::Initialize() {
+    RaceCars& state = State();
+    if (state.isInitialized) return;
+    state.isInitialized = true;
+    BotCarsLoader::Instance().BotCarsInUseChanged.Subscribe(Action<>(&GameUtils::OnBotCarsInUseChanged));
+}
+
+void GameUtils::OnBotCarsInUseChanged() {
+    std::vector<CarActor*>& cars = State().s_AllCarsInRaceCache;
+    cars = BotCarsLoader::Instance().BotCarsInUse();
+    if (PlayerCarActor* player = The::PlayerCar()) cars.push_back(player);
+}
+
+const std::vector<CarActor*>& GameUtils::GetAllCarsInRace() { return State().s_AllCarsInRaceCache; }
+
+bool GameUtils::TryGetRoadYAtPosition(const Engine::Vector3& position, float& roadY) {
+    Engine::RaycastHit hit;
+    roadY = 0.0f;
+    if (!Engine::Physics::Raycast(position + Engine::Vector3(0.0f, RayStartHeight, 0.0f), Engine::Vector3::down(), RayLength,
+                                  RaycastMasksAndLayers::RoadLayerMask(), hit))
+        return false;
+    roadY = hit.point.y;
+    return true;
+}
+
+float GameUtils::GetRoadYAtPosition(const Engine::Vector3& position) {
+    float roadY = 0.0f;
+    if (TryGetRoadYAtPosition(position, roadY)) return roadY;
+    char text[96];
+    std::snprintf(text, sizeof(text), "(%.2f, %.2f, %.2f)", position.x, position.y, position.z);
+    Engine::Debug::LogError(std::string("Can't detect ground at position ") + text);
+    return 0.0f;
+}
+
+} // namespace Tarvo::Velorun
