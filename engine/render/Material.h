@@ -12,6 +12,20 @@ namespace Engine {
 // How a surface looks; shared by every renderer that uses it, so a change shows on all of them.
 class Material : public Asset {
 public:
+    // A separate material with the same values, for one renderer to change on its own.
+    std::shared_ptr<Material> Clone() const {
+        auto copy = std::make_shared<Material>();
+        copy->SetName(name());
+        copy->baseColor = baseColor;
+        copy->texture = texture;
+        copy->textureOffset = textureOffset;
+        copy->textureScale = textureScale;
+        copy->emission = emission;
+        copy->isUnlit = isUnlit;
+        copy->isTransparent = isTransparent;
+        return copy;
+    }
+
     Color color() const { return baseColor; }
     void SetColor(Color value) { baseColor = value; }
     const std::shared_ptr<Texture>& mainTexture() const { return texture; }

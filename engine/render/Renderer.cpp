@@ -5,6 +5,8 @@
 #include "engine/core/Transform.h"
 #include "engine/platform/Window.h"
 #include "engine/render/Camera.h"
+#include "engine/render/EffectBatch.h"
+#include "engine/render/EffectRenderer.h"
 #include "engine/render/Light.h"
 #include "engine/render/Material.h"
 #include "engine/render/Mesh.h"
@@ -66,7 +68,8 @@ Renderer::Renderer(Window* presentTo)
     : window(presentTo), surface(std::make_unique<ShaderProgram>(Shaders::SurfaceVertex, Shaders::SurfaceFragment)),
       sky(std::make_unique<ShaderProgram>(Shaders::FullScreenVertex, Shaders::SkyFragment)),
       blur(std::make_unique<ShaderProgram>(Shaders::FullScreenVertex, Shaders::BlurFragment)),
-      uniforms(std::make_unique<SurfaceUniforms>(*surface)), meshes(std::make_unique<MeshBufferCache>()) {
+      uniforms(std::make_unique<SurfaceUniforms>(*surface)), meshes(std::make_unique<MeshBufferCache>()),
+      effects(std::make_unique<EffectBatch>()) {
     glGenVertexArrays(1, &emptyVertexArray);
 }
 
@@ -146,6 +149,7 @@ void Renderer::DrawCamera(Camera& camera) {
     Clear(camera, worldToClip);
     Collect(camera, worldToClip);
     DrawSurfaces(camera, worldToClip);
+    DrawEffects(camera, worldToClip);
     if (blurred) ApplyBlur(camera, output, width, height);
 }
 
@@ -255,6 +259,28 @@ void Renderer::Submit(const Draw& draw) {
     glDrawElements(GL_TRIANGLES, draw.indexCount, GL_UNSIGNED_INT, nullptr);
     ++frameDrawCalls;
     frameTriangles += draw.indexCount / 3;
+}
+
+void Renderer::DrawEffects(const Camera& camera, const Matrix4x4& worldToClip) {
+    const Transform* eye = camera.transform();
+    const EffectView view{eye->position(), eye->right(), eye->up(), eye->forward()};
+    effectDraws.clear();
+    for (const EffectRenderer* effect : InstanceList<EffectRenderer>::All()) {
+        if (!effect->isActiveAndEnabled() || !camera.cullingMask().Contains(effect->layer())) continue;
+        effectDraws.emplace_back(Vector3::Dot(effect->transform()->position() - view.position, view.forward), effect);
+    }
+    if (effectDraws.empty()) return;
+    std::stable_sort(effectDraws.begin(), effectDraws.end(), [](const auto& a, const auto& b) { return a.first > b.first; });
+    effects->Begin(worldToClip);
+    for (const auto& [depth, effect] : effectDraws) {
+        effectGeometry.Clear();
+        effect->BuildGeometry(view, effectGeometry);
+        if (effectGeometry.empty()) continue;
+        effects->Draw(effectGeometry, effect->blendMode(), effect->sprite());
+        ++frameDrawCalls;
+        frameTriangles += static_cast<int>(effectGeometry.indices.size() / 3);
+    }
+    effects->End();
 }
 
 void Renderer::ApplyBlur(const Camera& camera, unsigned outputFramebuffer, int width, int height) {

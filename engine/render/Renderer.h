@@ -2,6 +2,7 @@
 
 #include "engine/core/EngineModule.h"
 #include "engine/math/Matrix4x4.h"
+#include "engine/render/EffectGeometry.h"
 
 #include <memory>
 #include <string>
@@ -11,6 +12,8 @@
 namespace Engine {
 
 class Camera;
+class EffectBatch;
+class EffectRenderer;
 class Material;
 class MeshBufferCache;
 class MeshRenderer;
@@ -22,7 +25,7 @@ struct SurfaceUniforms;
 
 // Draws every enabled camera, lowest depth first: the sky or clear colour, then the active mesh
 // renderers on the camera's layers that pass its culling, opaque first and transparent far to near,
-// then the camera's blur pass. With a window it presents the frame afterwards. Needs a current GL
+// then particles and trails (far to near, each in one draw), then the camera's blur pass. With a window it presents the frame afterwards. Needs a current GL
 // context from construction on; headless runs simply do not add it.
 //
 // Add it after the physics module: it records the poses of interpolated bodies after each fixed step.
@@ -60,6 +63,7 @@ private:
     void Collect(const Camera& camera, const Matrix4x4& worldToClip);
     void DrawSurfaces(const Camera& camera, const Matrix4x4& worldToClip);
     void Submit(const Draw& draw);
+    void DrawEffects(const Camera& camera, const Matrix4x4& worldToClip);
     void ApplyBlur(const Camera& camera, unsigned outputFramebuffer, int width, int height);
     Matrix4x4 DrawnLocalToWorld(Transform* transform) const;
     RenderTexture& BlurSource(int width, int height);
@@ -71,6 +75,9 @@ private:
     std::unique_ptr<SurfaceUniforms> uniforms;
     std::unique_ptr<MeshBufferCache> meshes;
     std::unique_ptr<RenderTexture> blurSource;
+    std::unique_ptr<EffectBatch> effects;
+    EffectGeometry effectGeometry;
+    std::vector<std::pair<float, const EffectRenderer*>> effectDraws;
     unsigned emptyVertexArray = 0;
     // Few bodies move by fixed steps, so a flat list beats a map and keeps frames free of allocations.
     std::vector<std::pair<const Transform*, Matrix4x4>> interpolationOffsets;

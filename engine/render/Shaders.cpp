@@ -112,4 +112,33 @@ void main() {
 }
 )";
 
+const char* const EffectVertex = R"(#version 300 es
+layout(location = 0) in vec3 aPosition;
+layout(location = 1) in vec2 aTexCoord;
+layout(location = 2) in vec4 aColor;
+uniform mat4 uViewProjection;
+out vec2 vTexCoord;
+out vec4 vColor;
+void main() {
+    vTexCoord = aTexCoord;
+    vColor = aColor;
+    gl_Position = uViewProjection * vec4(aPosition, 1.0);
+}
+)";
+
+const char* const EffectFragment = R"(#version 300 es
+precision mediump float;
+in vec2 vTexCoord;
+in vec4 vColor;
+uniform int uSprite; // 0 square, 1 soft circle, 2 soft strip
+out vec4 fragColor;
+void main() {
+    vec4 color = vColor;
+    if (uSprite == 1) color.a *= 1.0 - smoothstep(0.35, 1.0, length(vTexCoord * 2.0 - 1.0));
+    else if (uSprite == 2) color.a *= 1.0 - smoothstep(0.5, 1.0, abs(vTexCoord.y * 2.0 - 1.0));
+    if (color.a <= 0.004) discard;
+    fragColor = color;
+}
+)";
+
 } // namespace Engine::Shaders

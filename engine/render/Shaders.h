@@ -12,5 +12,8 @@ extern const char* const SurfaceFragment;
 extern const char* const FullScreenVertex;
 extern const char* const SkyFragment;
 extern const char* const BlurFragment;
+// Unlit world-space effect triangles (particles, trails) with vertex colours and a procedural sprite.
+extern const char* const EffectVertex;
+extern const char* const EffectFragment;
 
 } // namespace Engine::Shaders
