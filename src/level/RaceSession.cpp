@@ -9,11 +9,15 @@
 #include "src/core/UpdateLayersManager.h"
 #include "src/input/InputController.h"
 #include "src/input/PlayerCarControlInputModule.h"
+#include "src/level/BotCarsLoader.h"
+#include "src/level/BotsNumberOnLevelCalculationUtility.h"
 #include "src/level/CarPositionsTracker.h"
+#include "src/level/GameUtils.h"
 #include "src/level/CarsOnTrackStartPlacingUtility.h"
 #include "src/level/LevelPrefabConfig.h"
 #include "src/level/LevelsConfig.h"
 #include "src/obstacles/ObstacleBounds.h"
+#include "src/progression/BossBank.h"
 #include "src/obstacles/RaceTrackObstaclesRegister.h"
 
 #include "engine/core/GameObject.h"
@@ -84,7 +88,8 @@ bool RaceSession::Build(const LevelConfig& config, std::string& error) {
         error = "The player's car could not be built";
         return false;
     }
-    cars = {player};
+    if (!PrepareRivals(config, error)) return false;
+    cars = GameUtils::GetAllCarsInRace();
     CarsOnTrackStartPlacingUtility::SetupCars(cars, *level->RoadSlicesMap(), level->NormalizedTrackStartPoint());
     tracker = std::make_unique<CarPositionsTracker>(cars, *level->RoadSlicesMap(), level->NormalizedTrackStartPoint(),
                                                     level->NormalizedTrackFinishPoint());
@@ -113,6 +118,22 @@ bool RaceSession::Build(const LevelConfig& config, std::string& error) {
         finger->SetScript([this](Engine::ScriptedInput& f, int) { autopilot.Step(f, Engine::Time::deltaTime()); });
     IRegisterableExtensions::AddToUpdate(this, EUpdateLayer::LateUpdate);
     wallStart = std::chrono::steady_clock::now();
+    return true;
+}
+
+bool RaceSession::PrepareRivals(const LevelConfig& config, std::string& error) {
+    GameUtils::Initialize();
+    BotCarsLoader& loader = BotCarsLoader::Instance();
+    if (!config.bossLevel) {
+        loader.PrepareBotCars(BotsNumberOnLevelCalculationUtility::GetBotsNumberOnLevel(config));
+        return true;
+    }
+    const BossParameters* boss = BossBank::Instance().GetBoss(config.boss);
+    if (!boss) {
+        error = "Level '" + options.level + "' races a boss that is not in the boss bank";
+        return false;
+    }
+    loader.PrepareBossCar(*boss);
     return true;
 }
 

@@ -71,6 +71,8 @@ private:
 
     RaceSession(const Options& options, Engine::ScriptedInput* finger);
     bool Build(const LevelConfig& config, std::string& error);
+    // The bots of a common race or the boss of a boss race; the race list then holds them and the player.
+    bool PrepareRivals(const LevelConfig& config, std::string& error);
     void StartRace();
     void Watch(size_t index, float deltaTime);
     void Fail(const std::string& reason);

@@ -31,7 +31,9 @@ TEST_F(RaceSessionTest, TheAutopilotDrivesThePlayerAcrossTheFinish) {
 
 TEST_F(RaceSessionTest, ASeededRaceRepeatsExactly) {
     RaceReport first = RunRace("Skydrive_2", 11);
-    session.reset();
+    // A fresh game, as a second run of the program would be.
+    TearDown();
+    SetUp();
     RaceReport second = RunRace("Skydrive_2", 11);
     ASSERT_TRUE(first.completed) << first.failure;
     first.wallSeconds = second.wallSeconds = 0.0;

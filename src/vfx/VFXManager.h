@@ -2,7 +2,7 @@
 
 #include "src/core/IUpdatable.h"
 #include "src/core/ObjectsPoolMono.h"
-#include "src/effects/BaseVFX.h"
+#include "src/vfx/BaseVFX.h"
 
 #include "engine/core/Object.h"
 #include "engine/math/Quaternion.h"

@@ -1,4 +1,4 @@
-#include "src/effects/ParticlesVFX.h"
+#include "src/vfx/ParticlesVFX.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/render/ParticleSystem.h"

@@ -1,4 +1,4 @@
-#include "src/effects/TrailLifetimeByCarSpeed.h"
+#include "src/vfx/TrailLifetimeByCarSpeed.h"
 
 #include "src/cars/CarActor.h"
 

@@ -1,4 +1,4 @@
-#include "src/effects/RandomColorPicker.h"
+#include "src/vfx/RandomColorPicker.h"
 
 #include "src/core/SingletonRegistry.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "src/effects/VFXParameters.h"
+#include "src/vfx/VFXParameters.h"
 
 #include "engine/core/Object.h"
 #include "engine/core/Transform.h"

@@ -1,4 +1,4 @@
-#include "src/effects/CarNeonHandler.h"
+#include "src/vfx/CarNeonHandler.h"
 
 #include "src/cars/CarActor.h"
 

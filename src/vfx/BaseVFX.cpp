@@ -1,4 +1,4 @@
-#include "src/effects/BaseVFX.h"
+#include "src/vfx/BaseVFX.h"
 
 namespace Tarvo::VFX {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "src/effects/BaseVFX.h"
+#include "src/vfx/BaseVFX.h"
 
 namespace Engine {
 class ParticleSystem;

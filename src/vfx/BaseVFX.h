@@ -1,8 +1,8 @@
 #pragma once
 
 #include "src/core/IPoolObject.h"
-#include "src/effects/FollowTransformParameters.h"
-#include "src/effects/IVFXStopHandler.h"
+#include "src/vfx/FollowTransformParameters.h"
+#include "src/vfx/IVFXStopHandler.h"
 
 #include "engine/core/Behaviour.h"
 

@@ -1,4 +1,4 @@
-#include "src/effects/VFXManager.h"
+#include "src/vfx/VFXManager.h"
 
 #include "src/core/SingletonRegistry.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "src/effects/ColorPropertyChangeMethodType.h"
+#include "src/vfx/ColorPropertyChangeMethodType.h"
 
 #include "engine/core/Behaviour.h"
 #include "engine/math/Color.h"
