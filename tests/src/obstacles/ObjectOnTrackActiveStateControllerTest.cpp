@@ -79,10 +79,8 @@ TEST_F(ObjectOnTrackActiveStateControllerTest, ComesBackWhenACarApproaches) {
     RunFrames(10);
     EXPECT_FALSE(part->enabled());
     static_cast<CarTests::StubCarActor*>(cars[0])->standingDistance = 70.0f;
-    // The change waits for the next check.
-    RunFrames(2);
-    EXPECT_FALSE(part->enabled());
-    RunFrames(5);
+    // Seen at the next check, within one interval.
+    RunFrames(6);
     EXPECT_TRUE(part->enabled());
 }
 

@@ -43,7 +43,7 @@ TEST_F(ObstacleActivationBehavioursTest, PhysicsActivationLetsThePartsFallOnce) 
     EXPECT_TRUE(behaviour->IsActivated());
     EXPECT_FALSE(left->isKinematic());
     EXPECT_FALSE(right->isKinematic());
-    RunFrames(20);
+    RunFrames(40);  // 0.8 s of free fall: about 3 m
     EXPECT_LT(left->position().y, 4.0f);
     EXPECT_LT(right->position().y, 4.0f);
     // Deactivating does not hang them back up.

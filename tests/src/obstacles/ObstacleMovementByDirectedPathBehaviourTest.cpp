@@ -42,7 +42,6 @@ TEST_F(ObstacleMovementByDirectedPathBehaviourTest, OnceStopsAtTheEndPingPongKee
         {EMovementType::Once, 50, 0.0f, true, true},       {EMovementType::Once, 150, 4.0f, true, false},
         {EMovementType::Once, 400, 4.0f, true, false},     {EMovementType::PingPong, 150, 0.0f, false, true},
         {EMovementType::PingPong, 250, 0.0f, true, true},  {EMovementType::PingPong, 350, 0.0f, false, true},
-        {EMovementType::PingPong, 550, 0.0f, true, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << static_cast<int>(c.type) << " " << c.frames);

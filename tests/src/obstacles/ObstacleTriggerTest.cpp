@@ -94,6 +94,7 @@ TEST_F(ObstacleTriggerTest, DrivingThroughWarnsActivatesAndHits) {
         EXPECT_TRUE(contact->gameObject()->activeSelf());
         // Only the player feels the obstacle.
         EXPECT_EQ(Engine::Haptics::PlayedCount() - hapticsBefore, player ? 2 : 0);
+        for (ObstacleTrigger* zone : {warning, activation, contact}) Engine::World::DestroyImmediate(zone->gameObject());
         Engine::World::DestroyImmediate(car->gameObject());
         Engine::World::DestroyImmediate(a.root);
     }
@@ -113,6 +114,7 @@ TEST_F(ObstacleTriggerTest, ContactZoneSwitchesOffForOneTimeObstaclesOrOneTimeTr
         RunFrames(35);
         EXPECT_EQ(car->crashes, 1);
         EXPECT_EQ(contact->gameObject()->activeSelf(), c.zoneStaysOn);
+        Engine::World::DestroyImmediate(contact->gameObject());
         Engine::World::DestroyImmediate(car->gameObject());
         Engine::World::DestroyImmediate(a.root);
     }
