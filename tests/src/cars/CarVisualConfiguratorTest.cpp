@@ -211,9 +211,6 @@ TEST_F(CarVisualConfiguratorTest, RaceCarWheelsFollowTheirWheelColliders) {
         ASSERT_NE(follower, nullptr);
         EXPECT_EQ(follower->wheelCollider(), car->wheelColliders[i]);
     }
-    const Engine::Quaternion startRotation = models[2]->transform()->rotation();
-    car->EnableCarAcceleration();
-    RunFrames(60);
     car->wheelColliders[0]->SetSteerAngle(20.0f);
     RunFrames(5);
     for (size_t i = 0; i < models.size(); ++i) {
@@ -223,7 +220,9 @@ TEST_F(CarVisualConfiguratorTest, RaceCarWheelsFollowTheirWheelColliders) {
         EXPECT_LT(Vector3::Distance(models[i]->transform()->position(), position), 1e-3f) << i;
         EXPECT_LT(Engine::Quaternion::Angle(models[i]->transform()->rotation(), rotation), 0.5f) << i;
     }
-    EXPECT_GT(Engine::Quaternion::Angle(models[2]->transform()->rotation(), startRotation), 5.0f);
+    // The steered front wheel turns away from the body; the rear one does not.
+    EXPECT_NEAR(Engine::Quaternion::Angle(models[0]->transform()->rotation(), car->transform()->rotation()), 20.0f, 1.0f);
+    EXPECT_LT(Engine::Quaternion::Angle(models[2]->transform()->rotation(), car->transform()->rotation()), 1.0f);
 }
 
 TEST_F(CarVisualConfiguratorTest, NeonIsReplacedAndAnEmptyOneRemovesIt) {
