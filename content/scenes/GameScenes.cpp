@@ -1,5 +1,6 @@
 #include "content/scenes/GameScenes.h"
 
+#include "content/cars/CarBodies.h"
 #include "content/cars/CarPrefabs.h"
 #include "content/levels/LevelPrefabs.h"
 #include "src/level/GameLayers.h"
@@ -14,6 +15,7 @@ void RegisterGameContent() {
     GameLayers::Register();
     LevelPrefabs::RegisterAll();
     CarPrefabs::RegisterAll();
+    CarBodies::RegisterAll();
     Engine::SceneManager::RegisterScene(StartupSceneName, [](Engine::Scene&) {
         Engine::GameObject::Create("EnterPoint")->AddComponent<Startup::EnterPoint>();
     });

@@ -78,7 +78,7 @@ public:
     void EnableCarAcceleration();
     void StartStopping();
     void OnCollidedWithObstacle();
-    void OnCollidedWithCar();
+    virtual void OnCollidedWithCar();
     void ApplyRepulsionOnCollisionWithObstacle();
     void TriggerRespawn(float respawnDelay) { TriggerRespawn(m_DistanceFromStart, respawnDelay); }
     void Respawn();

@@ -6,6 +6,8 @@
 #include "src/core/FloatRange.h"
 #include "src/level/GameJsonTraits.h"
 
+#include <optional>
+
 namespace Tarvo::Velorun {
 
 // Tuning of the driving model for one car model or bot variant ("Parameters/..." data asset).
@@ -70,9 +72,15 @@ public:
 
     void ReadJson(const nlohmann::ordered_json& document, std::vector<std::string>& errors) override;
 
-    // Always reads 1; writing scales both ends of the torque range in place (for this run).
-    float SpeedRangeMultiplier() const { return 1.0f; }
-    void SetSpeedRangeMultiplier(float multiplier) { MotorTorqueRange.Scale(multiplier); }
+    // Scales the torque range read from the document (for this run); setting it again replaces the
+    // earlier factor instead of stacking on it.
+    float SpeedRangeMultiplier() const { return speedRangeMultiplier; }
+    void SetSpeedRangeMultiplier(float multiplier);
+
+private:
+    float speedRangeMultiplier = 1.0f;
+    // The range at factor 1, taken when a factor is first set.
+    std::optional<FloatRange> baseMotorTorqueRange;
 };
 
 } // namespace Tarvo::Velorun

@@ -1,0 +1,136 @@
+#include "src/cars/CarVisualConfigurator.h"
+
+#include "src/cars/CarActor.h"
+#include "src/cars/CarBody.h"
+#include "src/cars/CarSkinMaterial.h"
+#include "src/cars/CarTrigger.h"
+#include "src/cars/WheelModelFollower.h"
+#include "src/core/CoroutinesHolder.h"
+#include "src/obstacles/CarObstacleBounds.h"
+#include "src/progression/CarNeon.h"
+#include "src/progression/CarSkin.h"
+#include "src/progression/CarTire.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Routine.h"
+#include "engine/core/Transform.h"
+#include "engine/core/World.h"
+#include "engine/physics/WheelCollider.h"
+#include "engine/render/MeshFilter.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/resources/Resources.h"
+
+#include <stdexcept>
+
+namespace Tarvo::Velorun {
+
+namespace {
+
+struct BodyBinding {
+    Engine::Ref<CarActor> actor;
+    Engine::Ref<CarBody> body;
+};
+
+// The trigger and the obstacle bounds belong to the actor at once; the rigid body is rebuilt a frame later,
+// once the old body is gone, so it is made around the new body's colliders.
+Engine::Routine BindBodyToActor(BodyBinding binding) {
+    if (binding.body->Trigger) binding.body->Trigger->SetCarActor(binding.actor.Get());
+    if (binding.body->CarObstacleBounds) binding.body->CarObstacleBounds->SetCarActor(binding.actor.Get());
+    co_await Engine::NextFrame();
+    if (!binding.actor || !binding.body) co_return;
+    binding.actor->RecreateRigidBody();
+    if (binding.body->CenterOfMass) binding.actor->SetCenterOfMass(binding.body->CenterOfMass);
+}
+
+bool IsVisual(const Engine::Component* component) {
+    return dynamic_cast<const Engine::Transform*>(component) || dynamic_cast<const CarBody*>(component) ||
+           dynamic_cast<const Engine::MeshFilter*>(component) || dynamic_cast<const Engine::MeshRenderer*>(component);
+}
+
+} // namespace
+
+Engine::GameObject* CarVisualConfigurator::SpawnObjectInstead(Engine::Ref<Engine::GameObject>& current,
+                                                               const std::string& templatePath,
+                                                               Engine::Transform* fallbackParent) {
+    Engine::Transform* parent = fallbackParent;
+    Engine::Vector3 localPosition;
+    Engine::Quaternion localRotation;
+    Engine::Vector3 localScale = Engine::Vector3::one();
+    if (Engine::GameObject* old = current.Get()) {
+        parent = old->transform()->parent();
+        localPosition = old->transform()->localPosition();
+        localRotation = old->transform()->localRotation();
+        localScale = old->transform()->localScale();
+        Engine::World::Destroy(old);
+        current = nullptr;
+    }
+    auto prefab = Engine::Resources::Load<Engine::Prefab>(templatePath);
+    if (!prefab) return nullptr;
+    Engine::GameObject* instance = Engine::Instantiate(prefab, parent);
+    if (!instance) return nullptr;
+    instance->transform()->SetLocalPosition(localPosition);
+    instance->transform()->SetLocalRotation(localRotation);
+    instance->transform()->SetLocalScale(localScale);
+    current = instance;
+    return instance;
+}
+
+void CarVisualConfigurator::StripBehaviours(Engine::GameObject& body) {
+    for (Engine::Component* component : body.GetComponentsInChildren<Engine::Component>(true))
+        if (!IsVisual(component)) Engine::World::Destroy(component);
+}
+
+std::array<Engine::Ref<Engine::GameObject>*, 4> CarVisualConfigurator::Tires() {
+    return {&tireForwardLeft, &tireForwardRight, &tireBackLeft, &tireBackRight};
+}
+
+void CarVisualConfigurator::SetCar(const CarTier& car) {
+    m_CurrentCarDef = car;
+    Engine::GameObject* body = SpawnObjectInstead(carBody, car.CarBodyPath(), transform());
+    if (!body) return;
+    if (visualOnly) {
+        StripBehaviours(*body);
+        return;
+    }
+    CarActor* actor = GetComponent<CarActor>();
+    CarBody* carBodyComponent = body->GetComponent<CarBody>();
+    if (!actor || !carBodyComponent) return;
+    CoroutinesHolder::StartCoroutineST<BodyBinding>(BindBodyToActor, BodyBinding{actor, carBodyComponent});
+}
+
+void CarVisualConfigurator::ApplySkin(const CarSkin& skin) {
+    if (!m_CurrentCarDef) throw std::logic_error("ApplySkin needs a car set first");
+    const CarBody* body = carBody ? carBody->GetComponent<CarBody>() : nullptr;
+    if (!body || !body->CarBodyLODs || m_CurrentCarDef->BaseMaterialIndices.empty()) return;
+    auto paint = Engine::Resources::Load<CarSkinMaterial>(skin.bodyMaterial);
+    if (!paint) return;
+    for (int i = 0; i < body->CarBodyLODs->childCount(); ++i) {
+        const auto slots = body->CarBodyLODs->GetChild(i)->gameObject()->GetComponentsInChildren<Engine::MeshRenderer>(true);
+        for (int index : m_CurrentCarDef->BaseMaterialIndices)
+            if (index >= 0 && index < static_cast<int>(slots.size())) slots[static_cast<size_t>(index)]->SetSharedMaterial(paint->Material());
+    }
+}
+
+void CarVisualConfigurator::ApplyTire(const CarTire& tire) {
+    const CarActor* actor = visualOnly ? nullptr : GetComponent<CarActor>();
+    const auto tires = Tires();
+    for (size_t i = 0; i < tires.size(); ++i) {
+        Engine::Transform* fallback = transform();
+        if (actor && i < actor->wheelColliders.size()) fallback = actor->wheelColliders[i]->transform();
+        Engine::GameObject* model = SpawnObjectInstead(*tires[i], tire.tirePrefab, fallback);
+        if (!model || visualOnly || !model->transform()->parent()) continue;
+        if (auto* wheel = model->transform()->parent()->gameObject()->GetComponent<Engine::WheelCollider>())
+            model->AddComponent<WheelModelFollower>()->SetWheelCollider(wheel);
+    }
+}
+
+void CarVisualConfigurator::ApplyNeon(const CarNeon& neon) {
+    if (neon.neonPrefab.empty()) {
+        if (currentNeon) Engine::World::Destroy(currentNeon.Get());
+        currentNeon = nullptr;
+        return;
+    }
+    SpawnObjectInstead(currentNeon, neon.neonPrefab, transform());
+}
+
+} // namespace Tarvo::Velorun
