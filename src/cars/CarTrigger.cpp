@@ -13,8 +13,8 @@ void CarTrigger::SetCarActor(CarActor* actor) {
     isPlayer = dynamic_cast<PlayerCarActor*>(actor) != nullptr;
 }
 
-void CarTrigger::OnObstacleTriggerTriggered(ObstacleTrigger& obstacleTrigger) {
-    if (!obstacleTrigger.gameObject()->CompareTag(WallTag)) return;
+void CarTrigger::OnObstacleTriggerTriggered(ObstacleTrigger* obstacleTrigger) {
+    if (!obstacleTrigger || !obstacleTrigger->gameObject()->CompareTag(WallTag)) return;
     if (CarActor* actor = carActor()) actor->OnCollidedWithObstacle();
 }
 

@@ -21,7 +21,7 @@ public:
 
     bool IsPlayer() const override { return isPlayer; }
     // Walls crash the car, bots and the player alike.
-    void OnObstacleTriggerTriggered(ObstacleTrigger& obstacleTrigger) override;
+    void OnObstacleTriggerTriggered(ObstacleTrigger* obstacleTrigger) override;
     // Only the player's car reacts, so it hears every touch with a bot once.
     void OnCarTriggerTriggered(CarTrigger& carTrigger) override;
 

@@ -196,7 +196,9 @@ void RaceSession::Watch(size_t index, float deltaTime) {
         return;
     }
     if (stats.finished) return;
-    if (!car->IsAboveRoad() && !car->IsRespawning()) {
+    // Off the road as the crash detector sees it: beside the road surface, not merely airborne over it.
+    const bool offRoad = std::abs(car->LateralOffset()) >= car->CurrentPositionRoadSlice().width * 0.5f;
+    if (offRoad && !car->IsRespawning()) {
         stats.secondsOffRoad += deltaTime;
         watch.offRoadStreak += deltaTime;
         stats.longestSecondsOffRoad = std::max(stats.longestSecondsOffRoad, watch.offRoadStreak);

@@ -118,7 +118,7 @@ TEST_F(CarTriggerObstacleTest, OnlyAWallCrashesTheCar) {
     };
     for (const Case& c : {Case{"Untagged", false}, Case{"Obstacle", false}, Case{"Wall", true}}) {
         crashed.clear();
-        trigger->OnObstacleTriggerTriggered(Obstacle(c.tag));
+        trigger->OnObstacleTriggerTriggered(&Obstacle(c.tag));
         EXPECT_EQ(crashed.size(), c.crashes ? 1u : 0u) << c.tag;
         EXPECT_EQ(car->IsRespawning(), c.crashes) << c.tag;
     }
@@ -128,7 +128,7 @@ TEST_F(CarTriggerObstacleTest, OnlyAWallCrashesTheCar) {
 
 TEST_F(CarTriggerObstacleTest, ATriggerWithoutACarIgnoresWalls) {
     auto* loose = Engine::GameObject::Create("Loose")->AddComponent<CarTrigger>();
-    loose->OnObstacleTriggerTriggered(Obstacle("Wall"));
+    loose->OnObstacleTriggerTriggered(&Obstacle("Wall"));
     EXPECT_TRUE(crashed.empty());
     EXPECT_FALSE(car->IsRespawning());
 }

@@ -1,0 +1,43 @@
+#include "tests/src/level/RaceFixture.h"
+
+#include "src/level/GlobalGameParameters.h"
+#include "src/level/LevelsConfig.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+using Tarvo::Velorun::RaceReport;
+
+std::vector<std::string> ShippedLevelNames() {
+    std::vector<std::string> names;
+    for (const auto& config : Tarvo::Velorun::LevelsConfig::Instance().LevelConfigs()) names.push_back(config.levelPrefabName);
+    return names;
+}
+
+class ShippedLevelRaces : public RaceTests::RaceFixture, public ::testing::WithParamInterface<std::string> {};
+
+// Every car finishes, no body goes to NaN (the race would fail), nobody stays off the road longer than
+// the crash detector allows, and no respawn lands inside a car or an obstacle.
+TEST_P(ShippedLevelRaces, EveryCarFinishesCleanlyOnThreeSeeds) {
+    const float offRoadLimit = Tarvo::Velorun::GlobalGameParameters::Instance().CarOffTrackStateDetectionTime + 0.1f;
+    for (uint32_t seed : {1u, 2u, 3u}) {
+        const RaceReport report = RunRace(GetParam(), seed);
+        ASSERT_TRUE(report.completed) << "seed " << seed << ": " << report.failure;
+        for (const auto& car : report.cars) {
+            EXPECT_TRUE(car.finished) << car.name << " seed " << seed;
+            EXPECT_LE(car.longestSecondsOffRoad, offRoadLimit) << car.name << " seed " << seed;
+            EXPECT_EQ(car.respawnOverlaps, 0) << car.name << " seed " << seed;
+        }
+        TearDown();
+        SetUp();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(AllLevels, ShippedLevelRaces, ::testing::ValuesIn(ShippedLevelNames()),
+                         [](const ::testing::TestParamInfo<std::string>& info) { return info.param; });
+
+} // namespace
