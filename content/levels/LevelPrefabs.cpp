@@ -140,13 +140,24 @@ void AddWallsAndScenery(const LevelDocument& document, GameObject* root, const R
         const int pieces = std::max(1, static_cast<int>(std::ceil(length / MaxWallPieceLength)));
         const float pieceLength = length / static_cast<float>(pieces);
         for (int i = 0; i < pieces; ++i) {
-            const RoadSlice middle = map.EvaluateByDistance(wall.from + pieceLength * (static_cast<float>(i) + 0.5f));
+            const float side = static_cast<float>(wall.side);
+            const float start = wall.from + pieceLength * static_cast<float>(i);
+            const RoadSlice middle = map.EvaluateByDistance(start + pieceLength * 0.5f);
+            const auto edgeAt = [&](const RoadSlice& slice) {
+                return slice.GetRoadSlicePointByLateralOffset(side * slice.width * 0.5f).position;
+            };
+            const Engine::Vector3 middleEdge = edgeAt(middle);
+            // On the inside of a bend a straight piece's ends would stick into the road, and a car hugging
+            // that edge would hit them head on: move the piece out until both ends clear the edge.
+            float clearance = 0.0f;
+            for (float end : {start, start + pieceLength}) {
+                const Engine::Vector3 local = Engine::Quaternion::Inverse(middle.Rotation()) * (edgeAt(map.EvaluateByDistance(end)) - middleEdge);
+                clearance = std::max(clearance, -side * local.x);
+            }
             GameObject* object = Child(walls, "Wall");
             object->SetTag(Tags::Wall);
-            const float outward = static_cast<float>(wall.side) * WallThickness * 0.5f;
-            object->transform()->SetLocalPosition(
-                middle.GetRoadSlicePointByLateralOffset(static_cast<float>(wall.side) * middle.width * 0.5f).position +
-                middle.right * outward + middle.Normal() * (wall.height * 0.5f));
+            const float outward = side * (WallThickness * 0.5f + clearance);
+            object->transform()->SetLocalPosition(middleEdge + middle.right * outward + middle.Normal() * (wall.height * 0.5f));
             object->transform()->SetLocalRotation(middle.Rotation());
             object->AddComponent<Engine::BoxCollider>()->SetSize({WallThickness, wall.height, pieceLength + 0.2f});
             // The visual is a child so its scale leaves the collider alone.

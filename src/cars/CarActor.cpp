@@ -66,6 +66,8 @@ void CarActor::ProjectFull(const Vector3& position) {
 void CarActor::Setup(const Vector3& position, const Quaternion& rotation, const Velorun::RoadSlicesMap* map) {
     roadSlicesMap = map;
     carCrashEventDetector = std::make_unique<CarCrashEventDetector>(this, m_Rigidbody, map);
+    pinnedTimer = 0.0f;
+    pinnedCheckPosition = m_Rigidbody ? m_Rigidbody->position() : Vector3::zero();
     obstacleBounds->m_Bounds = carBounds;
     targetPositionTargetLateralOffset = 0.0f;
     targetPositionCurrentLateralOffsetValue = 0.0f;
@@ -159,14 +161,33 @@ void CarActor::UpdateObject(float deltaTime) {
 
     The::EventManager().CarPositionChanged.Invoke(this);
 
+    // In the road's own frame, sideways from its centre line and up from the measured surface: the surface
+    // point under the car follows the car as it slides over the edge, and a pipe wall's normal leans, so
+    // either alone would misjudge where the car is.
+    const Vector3& right = currentPositionRoadSlice.right;
+    const Vector3 onCentreLine =
+        roadPosition - right * Vector3::Dot(roadPosition - currentPositionRoadSlice.CenterPointPosition(), right);
     const Engine::Matrix4x4 roadSurface =
-        Engine::Matrix4x4::TRS(roadPosition, Quaternion::LookRotation(forward, roadNormal), Vector3::one());
+        Engine::Matrix4x4::TRS(onCentreLine, currentPositionRoadSlice.Rotation(), Vector3::one());
     if (carCrashEventDetector->Process(roadNormal, roadSurface, currentPositionRoadSlice.width, deltaTime)) {
         const CarCrashData crash = carCrashEventDetector->LastCarCrashData();
         The::EventManager().CarFall.Invoke(this, crash);
         The::EventManager().CarDead.Invoke(this);
         TriggerRespawn(crash.distanceFromStart, RespawnDelayOnCollisionWithObstacle());
+    } else if (IsPinned(deltaTime)) {
+        The::EventManager().CarDead.Invoke(this);
+        TriggerRespawn(m_DistanceFromStart, RespawnDelayOnCollisionWithObstacle());
     }
+}
+
+bool CarActor::IsPinned(float deltaTime) {
+    // By how far the body really went: wedged, it can report speed while going nowhere.
+    const Vector3 position = m_Rigidbody->position();
+    const float movedKmPerHour = deltaTime > 0.0f ? Vector3::Distance(position, pinnedCheckPosition) / deltaTime * 3.6f : 0.0f;
+    pinnedCheckPosition = position;
+    const bool held = movementModule->IsAccelerating() && movedKmPerHour < PinnedSpeedKmPerHour;
+    pinnedTimer = held ? pinnedTimer + deltaTime : 0.0f;
+    return pinnedTimer >= PinnedDetectionTime;
 }
 
 void CarActor::UpdateCurrentRoadSlice() {
@@ -337,6 +358,8 @@ void CarActor::Respawn() {
     PlaceOnWheels(position, rotation);
     movementModule->Reset();
     carCrashEventDetector->Reset();
+    pinnedTimer = 0.0f;
+    pinnedCheckPosition = m_Rigidbody ? m_Rigidbody->position() : Vector3::zero();
     m_Rigidbody->SetVelocity(Vector3::zero());
     m_Rigidbody->SetAngularVelocity(Vector3::zero());
 

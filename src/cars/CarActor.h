@@ -35,6 +35,10 @@ class RoadSlicesMap;
 class CarActor : public Engine::Behaviour, public IRegisterableUpdatable {
 public:
     static constexpr float BoundsWidthMultiplierForLaterOffsetClamping = 1.05f;
+    // A car held below this speed with the throttle open for this long is wedged (against another car or a
+    // wall) and is put back on the road like a crashed one.
+    static constexpr float PinnedSpeedKmPerHour = 5.0f;
+    static constexpr float PinnedDetectionTime = 3.0f;
     static constexpr float WheelToRoadRaycastMaxDistance = 50.0f;
     static constexpr float RaycastToRoadForTargetPointCalculationVerticalOffset = 2.0f;
     static constexpr float RaycastToRoadForTargetPointCalculationLength = 5.0f;
@@ -125,6 +129,7 @@ private:
     void ApplyRoadGravity(const Engine::Vector3& roadNormal);
     void ProjectFull(const Engine::Vector3& position);
     void CancelPendingRespawn();
+    bool IsPinned(float deltaTime);
 
     std::unique_ptr<CarCrashEventDetector> carCrashEventDetector;
     std::unique_ptr<CarMovementModule> movementModule;
@@ -142,6 +147,8 @@ private:
     int m_CarInstanceID = 0;
     float m_LateralOffset = 0.0f;
     float m_HeightAboveRoad = 0.0f;
+    float pinnedTimer = 0.0f;
+    Engine::Vector3 pinnedCheckPosition;
     bool isRegistered = false;
     std::shared_ptr<BaseTimer> pendingRespawn;
 };

@@ -42,7 +42,10 @@ void Autopilot::Step(Engine::ScriptedInput& finger, float deltaTime) {
     if (car->IsRespawning()) {
         plan.clear();
         replanTimer = ReplanInterval;
-        desiredLateralOffset = car->TargetLateralOffset();
+        // Back on the road it starts from the middle, away from whatever held it at the edge, and with a
+        // fresh touch: a respawn cuts the throttle until the finger comes down again.
+        desiredLateralOffset = 0.0f;
+        if (finger.held()) finger.Release();
         return;
     }
     replanTimer += deltaTime;
@@ -50,7 +53,7 @@ void Autopilot::Step(Engine::ScriptedInput& finger, float deltaTime) {
         replanTimer = 0.0f;
         Plan(*car);
     }
-    FollowPlan(*car);
+    FollowPlan(*car, deltaTime);
     MoveFinger(finger, *car);
 }
 
@@ -65,13 +68,19 @@ void Autopilot::Plan(const PlayerCarActor& car) {
         plan.clear();
 }
 
-void Autopilot::FollowPlan(const PlayerCarActor& car) {
+void Autopilot::FollowPlan(const PlayerCarActor& car, float deltaTime) {
+    pinnedTimer = car.SpeedInKmPerHour() < PinnedSpeedKmPerHour ? pinnedTimer + deltaTime : 0.0f;
+    if (pinnedTimer >= PinnedSeconds) {
+        plan.clear();
+        desiredLateralOffset = 0.0f;
+        return;
+    }
     const float distance = car.DistanceFromStart();
     const auto passed = std::find_if(plan.begin(), plan.end(),
                                      [distance](const CarMovementTrajectoryPoint& p) { return p.distanceFromStart >= distance; });
     plan.erase(plan.begin(), passed);
     if (!plan.empty()) desiredLateralOffset = plan.front().lateralOffset;
-    const float limit = car.GetMaxLateralOffsetAllowed();
+    const float limit = std::max(0.0f, car.GetMaxLateralOffsetAllowed() - EdgeClearance);
     desiredLateralOffset = Engine::Mathf::Clamp(desiredLateralOffset, -limit, limit);
 }
 

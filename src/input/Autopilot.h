@@ -25,6 +25,11 @@ public:
     static constexpr float MaxFingerTravelPerFrame = 45.0f;
     // Keeps the finger off the screen's edges, in reference-width pixels.
     static constexpr float EdgeMargin = 20.0f;
+    // Below this speed for this long the car is pinned (against a wall, say): steer back to the middle.
+    static constexpr float PinnedSpeedKmPerHour = 25.0f;
+    static constexpr float PinnedSeconds = 1.5f;
+    // Lanes are planned this far inside the edges the car may reach.
+    static constexpr float EdgeClearance = 1.2f;
 
     // Starts driving; before this the finger stays up.
     void Engage() { engaged = true; }
@@ -38,12 +43,13 @@ public:
 
 private:
     void Plan(const Velorun::PlayerCarActor& car);
-    void FollowPlan(const Velorun::PlayerCarActor& car);
+    void FollowPlan(const Velorun::PlayerCarActor& car, float deltaTime);
     void MoveFinger(Engine::ScriptedInput& finger, const Velorun::PlayerCarActor& car);
 
     bool engaged = false;
     bool regrip = false;
     float replanTimer = ReplanInterval;
+    float pinnedTimer = 0.0f;
     float desiredLateralOffset = 0.0f;
     std::vector<CarMovementTrajectoryPoint> plan;
 };

@@ -9,6 +9,8 @@ public:
     static constexpr int ObstacleTrigger = 9;
     static constexpr int PitstopRender = 10;
     static constexpr int GarageRender = 11;
+    // Cars past the finish line: they keep to the road but no longer block the cars still racing.
+    static constexpr int FinishedCar = 12;
 
     static void Register();
 };

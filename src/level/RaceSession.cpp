@@ -12,6 +12,7 @@
 #include "src/level/BotCarsLoader.h"
 #include "src/level/BotsNumberOnLevelCalculationUtility.h"
 #include "src/level/CarPositionsTracker.h"
+#include "src/level/GameLayers.h"
 #include "src/level/GameUtils.h"
 #include "src/level/CarsOnTrackStartPlacingUtility.h"
 #include "src/level/LevelPrefabConfig.h"
@@ -22,6 +23,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
+#include "engine/core/Transform.h"
 #include "engine/core/World.h"
 #include "engine/input/ScriptedInput.h"
 #include "engine/math/Random.h"
@@ -205,7 +207,7 @@ void RaceSession::Watch(size_t index, float deltaTime) {
     } else {
         watch.offRoadStreak = 0.0f;
     }
-    if (car->DistanceFromStart() >= watch.lastProgressDistance + 1.0f) {
+    if (car->DistanceFromStart() >= watch.lastProgressDistance + options.stuckMetres) {
         watch.lastProgressDistance = car->DistanceFromStart();
         watch.lastProgressTime = raceTime;
     } else if (raceTime - watch.lastProgressTime >= options.stuckSeconds) {
@@ -275,6 +277,12 @@ void RaceSession::OnCarFinished(CarActor* car) {
     stats.finished = true;
     stats.finishSeconds = raceTime;
     stats.place = ++finishedCount;
+    MoveToLayer(*car->transform(), GameLayers::FinishedCar);
+}
+
+void RaceSession::MoveToLayer(Engine::Transform& root, int layer) {
+    root.gameObject()->SetLayer(layer);
+    for (int i = 0; i < root.childCount(); ++i) MoveToLayer(*root.GetChild(i), layer);
 }
 
 void RaceSession::OnPlayerFinished() { autopilot.Disengage(); }

@@ -13,6 +13,7 @@
 namespace Engine {
 class GameObject;
 class ScriptedInput;
+class Transform;
 } // namespace Engine
 
 namespace Tarvo::Velorun {
@@ -36,8 +37,9 @@ public:
         // Seconds between the cars being placed and the start signal, so they settle on their wheels.
         float countdownSeconds = 1.0f;
         float timeLimitSeconds = 600.0f;
-        // A car that gains less than a metre in this many race seconds is stuck.
-        float stuckSeconds = 30.0f;
+        // A car that gains less than stuckMetres in stuckSeconds of race time is stuck.
+        float stuckSeconds = 20.0f;
+        float stuckMetres = 25.0f;
     };
 
     // Null with the reason in error when the level is unknown or cannot be built. finger is needed for the
@@ -85,6 +87,8 @@ private:
     void OnCarRespawned(CarActor* car);
     void OnCarFinished(CarActor* car);
     void OnPlayerFinished();
+    // Cars past the line stop blocking those still racing.
+    static void MoveToLayer(Engine::Transform& root, int layer);
 
     Options options;
     const LevelConfig* levelListEntry = nullptr;

@@ -38,6 +38,6 @@ TEST_P(ShippedLevelRaces, EveryCarFinishesCleanlyOnThreeSeeds) {
 }
 
 INSTANTIATE_TEST_SUITE_P(AllLevels, ShippedLevelRaces, ::testing::ValuesIn(ShippedLevelNames()),
-                         [](const ::testing::TestParamInfo<std::string>& info) { return info.param; });
+                         [](const ::testing::TestParamInfo<std::string>& level) { return level.param; });
 
 } // namespace
