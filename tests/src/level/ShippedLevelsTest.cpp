@@ -1,6 +1,8 @@
 #include "content/levels/LevelPrefabs.h"
 
 #include "content/levels/TrackGenerator.h"
+#include "src/core/UpdateLayersManager.h"
+#include "src/core/UpdatesSystem.h"
 #include "src/level/GameLayers.h"
 #include "src/level/LevelChecks.h"
 #include "src/level/LevelDocumentReader.h"
@@ -33,6 +35,8 @@ protected:
     void SetUp() override {
         GameFixture::SetUp();
         GameLayers::Register();
+        // Moving and blinking obstacles of a level run on the update layers.
+        Tarvo::UpdateLayersManager::Create(Tarvo::UpdatesSystem::CreateInstanceIfNone(false)->Loop());
     }
 };
 
