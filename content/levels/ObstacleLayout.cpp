@@ -30,6 +30,15 @@ bool ApproachIsStraight(const RoadSlicesMap& map, float distance) {
     return turn <= ObstacleLayout::MaxApproachTurnDegrees;
 }
 
+// Cars that swerve to the outside of a bend coming up run wide off the road, so before a bend the free lane is
+// the inside one. -1 when the road ahead runs nearly straight, else the lane index (0 left, 2 right).
+int InsideLaneOfBendAhead(const RoadSlicesMap& map, float distance) {
+    const Engine::Vector3 here = map.EvaluateByDistance(distance).forward;
+    const Engine::Vector3 ahead = map.EvaluateByDistance(distance + ObstacleLayout::BendLookAhead).forward;
+    if (Engine::Vector3::Angle(here, ahead) <= ObstacleLayout::MaxStraightTurnDegrees) return -1;
+    return Engine::Vector3::Cross(here, ahead).y > 0.0f ? 2 : 0;
+}
+
 std::string Pick(const std::vector<std::string>& kinds, Engine::Random& random) {
     return kinds[static_cast<size_t>(random.Range(0, static_cast<int>(kinds.size())))];
 }
@@ -63,16 +72,17 @@ void ObstacleLayout::Place(const RoadSlicesMap& map, float start, float finish, 
     const float lane = theme.width / 3.0f;
     for (float d = start + ClearAfterStart; d < finish - ClearBeforeFinish; d += random.Range(minGap, maxGap)) {
         if (InBlockRespawnArea(document, d / map.TrackLength())) continue;
-        const int freeLane = random.Range(0, 3);
+        const int insideLane = InsideLaneOfBendAhead(map, d);
+        const int freeLane = insideLane >= 0 ? insideLane : random.Range(0, 3);
         std::string kind = Pick(kinds, random);
         if (NeedsStraightApproach(kind) && !ApproachIsStraight(map, d)) kind = Pick(lanedKinds, random);
         if (kind == "Sweeper") {
             // Sweeps one lane's width between the middle and an outer lane; the other outer lane stays free.
-            const float side = random.value() < 0.5f ? -1.0f : 1.0f;
+            const float side = insideLane >= 0 ? static_cast<float>(1 - insideLane) : random.value() < 0.5f ? -1.0f : 1.0f;
             document.obstacles.push_back({kind, d, side * lane * 0.5f, 0.0f, 0.0f});
             continue;
         }
-        const int firstTaken = (freeLane + random.Range(1, 3)) % 3;
+        const int firstTaken = insideLane >= 0 ? 2 - insideLane : (freeLane + random.Range(1, 3)) % 3;
         const float yaw = IsHazard(kind) ? 0.0f : random.Range(-10.0f, 10.0f);
         document.obstacles.push_back({kind, d, static_cast<float>(firstTaken - 1) * lane, 0.0f, yaw});
         if (IsHazard(kind) || random.value() >= secondInGroup) continue;

@@ -25,6 +25,9 @@ public:
     // lies across it.
     static constexpr float MaxApproachTurnDegrees = 25.0f;
     static constexpr float ApproachLength = 90.0f;
+    // A road turning more than this over the stretch after a group counts as a bend coming up.
+    static constexpr float BendLookAhead = 120.0f;
+    static constexpr float MaxStraightTurnDegrees = 20.0f;
 
     // 0 for the first leagues, 1 for the middle ones, 2 for the last ones.
     static int Tier(League league);
