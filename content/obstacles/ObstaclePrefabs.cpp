@@ -86,7 +86,7 @@ void AddWallTrigger(const Assembly& a, GameObject* parent, Vector3 center, Vecto
 }
 
 // A soft prop leaves pieces that shrink away instead of its body.
-void AddBrokenPieces(const Assembly& a, const std::function<void(GameObject* broken, GameObject* piece)>& lay, int pieces) {
+void AddBrokenPieces(const Assembly& a, int pieces, const std::function<void(GameObject* piece, int index)>& lay) {
     GameObject* broken = ObstacleParts::Child(a.root, "Broken");
     broken->SetActive(false);
     auto* starter = broken->AddComponent<ObstaclePartsDownScaleAnimationStarter>();
@@ -94,7 +94,7 @@ void AddBrokenPieces(const Assembly& a, const std::function<void(GameObject* bro
     starter->animationParameters = parameters;
     for (int i = 0; i < pieces; ++i) {
         GameObject* piece = ObstacleParts::Child(broken, "Piece" + std::to_string(i));
-        lay(broken, piece);
+        lay(piece, i);
         starter->obstacleParts.emplace_back(piece->transform());
     }
     a.obstacle->replaceObstacleObjectOnInteraction = broken;
@@ -131,9 +131,8 @@ GameObject* Cone() {
     ObstacleParts::AddShape(a.body, Shape::Box, {0.0f, 0.03f, 0.0f}, {0.7f, 0.06f, 0.7f}, ObstacleParts::Black());
     ObstacleParts::AddTrigger(a.body, "HitTrigger", a.obstacle, Trigger::Interaction, {0.0f, 0.45f, 0.0f},
                               {0.7f, 0.9f, 0.7f}, false);
-    int laid = 0;
-    AddBrokenPieces(a, [&laid](GameObject*, GameObject* piece) {
-        if (laid++ == 0) {
+    AddBrokenPieces(a, 2, [](GameObject* piece, int index) {
+        if (index == 0) {
             // Knocked over, pointing ahead.
             piece->transform()->SetLocalPosition({0.3f, 0.0f, 0.6f});
             piece->transform()->SetLocalRotation(Quaternion::Euler(80.0f, 20.0f, 0.0f));
@@ -143,7 +142,7 @@ GameObject* Cone() {
             piece->transform()->SetLocalRotation(Quaternion::Euler(0.0f, 30.0f, 0.0f));
             ObstacleParts::AddShape(piece, Shape::Box, Vector3::zero(), {0.7f, 0.06f, 0.7f}, ObstacleParts::Black());
         }
-    }, 2);
+    });
     return a.root;
 }
 
@@ -160,13 +159,12 @@ GameObject* CrateStack() {
     // Thrown ahead and aside, tumbled.
     static const std::pair<Vector3, Vector3> scattered[] = {
         {{-1.0f, 0.45f, 0.8f}, {0.0f, 25.0f, 0.0f}}, {{0.9f, 0.45f, 1.2f}, {0.0f, -35.0f, 10.0f}}, {{0.1f, 0.45f, 2.0f}, {20.0f, 60.0f, 0.0f}}};
-    int laid = 0;
-    AddBrokenPieces(a, [&laid](GameObject*, GameObject* piece) {
-        const auto& [at, euler] = scattered[laid++];
+    AddBrokenPieces(a, 3, [](GameObject* piece, int index) {
+        const auto& [at, euler] = scattered[index];
         piece->transform()->SetLocalPosition(at);
         piece->transform()->SetLocalRotation(Quaternion::Euler(euler.x, euler.y, euler.z));
         Crate(piece, Vector3::zero());
-    }, 3);
+    });
     return a.root;
 }
 
