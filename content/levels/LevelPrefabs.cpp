@@ -3,6 +3,7 @@
 #include "content/levels/RoadTexture.h"
 #include "content/levels/TrackTheme.h"
 #include "content/meshes/PrimitiveMeshes.h"
+#include "content/obstacles/ObstaclePrefabs.h"
 
 #include "src/level/Constants.h"
 #include "src/level/GameLayers.h"
@@ -198,6 +199,14 @@ void AddGround(const std::vector<RoadSlice>& slices, GameObject* root, const Lev
     AddVisual(ground, look.box, LevelLook::Colored(look.theme.groundColor));
 }
 
+void AddObstacles(const LevelDocument& document, GameObject* root, LevelPrefabConfig& config) {
+    GameObject* holder = Child(root, "Obstacles");
+    // Registering again only replaces the same builders, so a level builds even before RegisterAll ran.
+    ObstaclePrefabs::RegisterAll();
+    for (const LevelDocument::Obstacle& placement : document.obstacles)
+        ObstaclePrefabs::Place(placement, document.name, config, holder->transform());
+}
+
 } // namespace
 
 GameObject* LevelPrefabs::Build(const LevelDocument& document) {
@@ -233,6 +242,7 @@ GameObject* LevelPrefabs::Build(const LevelDocument& document) {
     AddAreaModifiers(document, root, *config);
     AddPaths(document, root);
     if (const RoadSlicesMap* map = config->RoadSlicesMap()) AddWallsAndScenery(document, root, *map, look);
+    AddObstacles(document, root, *config);
     return root;
 }
 

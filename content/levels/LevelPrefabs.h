@@ -16,7 +16,8 @@ class LevelPrefabs {
 public:
     // Registers "LevelPrefabs/<name>" for every document found; returns how many.
     static int RegisterAll();
-    // The level object: LevelPrefabConfig on the root, the road, area modifiers, paths, walls, scenery.
+    // The level object: LevelPrefabConfig on the root, the road, area modifiers, paths, walls, scenery and
+    // the placed obstacles under "Obstacles".
     static Engine::GameObject* Build(const LevelDocument& document);
     // Reads the prefab's document; a bad document is reported (file and field) and builds nothing.
     static Engine::GameObject* BuildFromPrefab(const Engine::Prefab& prefab);

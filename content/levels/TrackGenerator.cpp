@@ -1,5 +1,7 @@
 #include "content/levels/TrackGenerator.h"
 
+#include "content/levels/ObstacleLayout.h"
+
 #include "src/level/GameLayers.h"
 #include "src/level/LevelChecks.h"
 #include "src/track/RoadSlicesMap.h"
@@ -137,29 +139,6 @@ std::vector<float> PlaceAreasAndCrossings(const std::vector<Piece>& pieces, floa
     return crossings;
 }
 
-// Obstacle groups in three lanes, always leaving one lane free.
-void PlaceObstacles(const RoadSlicesMap& map, float start, float finish, const TrackTheme& theme,
-                    Engine::Random& random, LevelDocument& document) {
-    const float lane = theme.width / 3.0f;
-    for (float d = start + 80.0f; d < finish - 60.0f; d += random.Range(90.0f, 160.0f)) {
-        const double fraction = d / map.TrackLength();
-        const bool blocked = std::any_of(document.raceTrackAreaModifiers.begin(), document.raceTrackAreaModifiers.end(),
-                                         [&](const LevelDocument::AreaModifier& area) {
-                                             return area.type == LevelDocument::BlockRespawnType &&
-                                                    area.start - 0.02 <= fraction && fraction <= area.end + 0.02;
-                                         });
-        if (blocked) continue;
-        const int freeLane = random.Range(0, 3);
-        const int count = random.Range(1, 3);
-        for (int i = 0, placed = 0; i < 3 && placed < count; ++i) {
-            if (i == freeLane) continue;
-            document.obstacles.push_back({random.value() < 0.5f ? "Cone" : "Barrier", d, (i - 1) * lane, 0.0f,
-                                          random.Range(-10.0f, 10.0f)});
-            ++placed;
-        }
-    }
-}
-
 void PlaceScenery(const RoadSlicesMap& map, const std::vector<float>& crossings, const TrackTheme& theme,
                   Engine::Random& random, LevelDocument& document) {
     for (float d : crossings) {
@@ -230,7 +209,7 @@ LevelDocument TrackGenerator::Layout(const TrackTheme& theme, uint32_t seed, flo
 
     auto slices = std::make_shared<std::vector<RoadSlice>>(document.MakeRoadSlices());
     const RoadSlicesMap map(slices, {});
-    PlaceObstacles(map, start, finish, theme, layouter.Rng(), document);
+    ObstacleLayout::Place(map, start, finish, theme, layouter.Rng(), document);
     PlaceScenery(map, crossings, theme, layouter.Rng(), document);
     PlaceCameraPathsAndCulling(map, finish, theme, document);
     return document;

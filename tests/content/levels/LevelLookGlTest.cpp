@@ -2,6 +2,8 @@
 #include "content/levels/LevelPrefabs.h"
 #include "content/levels/TrackTheme.h"
 #include "src/core/SingletonRegistry.h"
+#include "src/core/UpdateLayersManager.h"
+#include "src/core/UpdatesSystem.h"
 #include "src/level/GameLayers.h"
 #include "src/level/LevelPrefabConfig.h"
 #include "src/level/LevelsConfig.h"
@@ -35,6 +37,8 @@ protected:
         HeadlessEngine::SetUp();
         ASSERT_TRUE(RenderTests::SharedGlWindow()) << "No GL context: these tests need SDL_VIDEODRIVER=offscreen (Mesa) or a display";
         GameLayers::Register();
+        // Moving and blinking obstacles of a level run on the update layers.
+        Tarvo::UpdateLayersManager::Create(Tarvo::UpdatesSystem::CreateInstanceIfNone(false)->Loop());
         ASSERT_GT(LevelPrefabs::RegisterAll(), 0);
         renderer = std::make_unique<Engine::Renderer>();
         target = std::make_unique<Engine::RenderTexture>(Size, Size);

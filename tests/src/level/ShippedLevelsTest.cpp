@@ -1,6 +1,9 @@
 #include "content/levels/LevelPrefabs.h"
 
 #include "content/levels/TrackGenerator.h"
+#include "src/core/SingletonRegistry.h"
+#include "src/core/UpdateLayersManager.h"
+#include "src/core/UpdatesSystem.h"
 #include "src/level/GameLayers.h"
 #include "src/level/LevelChecks.h"
 #include "src/level/LevelDocumentReader.h"
@@ -33,6 +36,8 @@ protected:
     void SetUp() override {
         GameFixture::SetUp();
         GameLayers::Register();
+        // Moving and blinking obstacles of a level run on the update layers.
+        Tarvo::UpdateLayersManager::Create(Tarvo::UpdatesSystem::CreateInstanceIfNone(false)->Loop());
     }
 };
 
@@ -183,7 +188,18 @@ TEST(LevelChecksTest, BrokenLayoutsAreCaught) {
 
 } // namespace
 
-class ShippedRoadColliders : public PhysicsTests::PhysicsFixture {};
+class ShippedRoadColliders : public PhysicsTests::PhysicsFixture {
+protected:
+    void SetUp() override {
+        PhysicsFixture::SetUp();
+        // Moving and blinking obstacles of a level run on the update layers.
+        Tarvo::UpdateLayersManager::Create(Tarvo::UpdatesSystem::CreateInstanceIfNone(false)->Loop());
+    }
+    void TearDown() override {
+        PhysicsFixture::TearDown();
+        Tarvo::SingletonRegistry::ResetAllForTests();
+    }
+};
 
 // Rays down from above every slice centre meet the road collider at the slice's own point, on every level.
 TEST_F(ShippedRoadColliders, RaysDownHitEverySliceWithinOneCentimetre) {
