@@ -1,5 +1,7 @@
 #include "content/cars/CarChassis.h"
 
+#include "src/cars/CarTrigger.h"
+
 #include "src/cars/CarActor.h"
 
 #include "engine/core/GameObject.h"
@@ -17,6 +19,7 @@ namespace {
 
 using Engine::GameObject;
 using Engine::Vector3;
+
 
 GameObject* Child(GameObject* parent, const char* name, const Vector3& localPosition) {
     GameObject* child = GameObject::Create(name);
@@ -64,6 +67,16 @@ GameObject* CarChassis::Build(const CarChassisSpec& spec, std::shared_ptr<CarMov
     actor->movementParameters = std::move(movementParameters);
     actor->carExplosionVFX = Child(root, "Explosion", Vector3::zero());
     actor->carExplosionVFX->SetActive(false);
+
+    // Contacts with obstacles and other cars reach the actor through this volume; a swapped-in visual
+    // body brings its own.
+    GameObject* triggerObject = Child(root, "Trigger", Vector3::zero());
+    auto* trigger = triggerObject->AddComponent<Engine::BoxCollider>();
+    trigger->SetCenter(spec.bodyCenter);
+    // Exactly the body: a car that misses an obstacle by a hair is not punished for it.
+    trigger->SetSize(spec.bodySize);
+    trigger->SetIsTrigger(true);
+    triggerObject->AddComponent<CarTrigger>()->SetCarActor(actor);
     return root;
 }
 

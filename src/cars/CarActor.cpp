@@ -371,12 +371,24 @@ void CarActor::RecreateRigidBody() {
     const float mass = m_Rigidbody->mass();
     const float drag = m_Rigidbody->drag();
     const float angularDrag = m_Rigidbody->angularDrag();
+    // A car already on the road keeps driving: its state carries over to the new body.
+    const bool kinematic = m_Rigidbody->isKinematic();
+    const bool gravity = m_Rigidbody->useGravity();
+    const Engine::CollisionDetectionMode detection = m_Rigidbody->collisionDetectionMode();
+    const Vector3 velocity = m_Rigidbody->velocity();
+    const Vector3 angularVelocity = m_Rigidbody->angularVelocity();
     Engine::World::DestroyImmediate(m_Rigidbody);
     m_Rigidbody = gameObject()->AddComponent<Engine::Rigidbody>();
     m_Rigidbody->SetMass(mass);
     m_Rigidbody->SetDrag(drag);
     m_Rigidbody->SetAngularDrag(angularDrag);
-    m_Rigidbody->SetIsKinematic(true);
+    m_Rigidbody->SetIsKinematic(kinematic);
+    m_Rigidbody->SetUseGravity(gravity);
+    m_Rigidbody->SetCollisionDetectionMode(detection);
+    if (!kinematic) {
+        m_Rigidbody->SetVelocity(velocity);
+        m_Rigidbody->SetAngularVelocity(angularVelocity);
+    }
     if (movementModule) movementModule->SetRigidBody(m_Rigidbody);
 }
 
