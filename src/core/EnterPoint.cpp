@@ -13,6 +13,7 @@
 #include "src/progression/PlayerProfile.h"
 #include "src/progression/PlayerSettings.h"
 #include "src/progression/PlayerSettingsSync.h"
+#include "src/vfx/VFXManager.h"
 
 #include <algorithm>
 
@@ -33,6 +34,7 @@ void EnterPoint::Awake() {
     UpdateLayersManager::Instance()->AddToLayer(&Input::InputController::EnsureInstanceCreated(), EUpdateLayer::Input);
     TimersManager::EnsureInstanceCreated();
     UpdateLayersManager::Instance()->AddToLayer(&TimersManager::Instance(), EUpdateLayer::Common);
+    VFX::VFXManager::Create(UpdateLayersManager::Instance()->GetUpdaterForLayer(EUpdateLayer::Effects));
 
     PlayerProfile::Load();
     PlayerSettings::Load();

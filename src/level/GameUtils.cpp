@@ -1,5 +1,7 @@
 #include "src/level/GameUtils.h"
 
+#include "src/obstacles/ObjectOnTrackActiveStateController.h"
+
 #include "src/cars/PlayerCarActor.h"
 #include "src/core/SingletonRegistry.h"
 #include "src/core/The.h"
@@ -42,6 +44,8 @@ void GameUtils::Initialize() {
     if (state.isInitialized) return;
     state.isInitialized = true;
     BotCarsLoader::Instance().BotCarsInUseChanged.Subscribe(Action<>(&GameUtils::OnBotCarsInUseChanged));
+    // Track-side objects switch themselves on and off by where the race's cars are.
+    ObjectOnTrackActiveStateController::SetCarsInRaceProvider(&GameUtils::GetAllCarsInRace);
 }
 
 void GameUtils::OnBotCarsInUseChanged() {
