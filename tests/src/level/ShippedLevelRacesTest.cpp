@@ -4,6 +4,9 @@
 #include "src/level/LevelsConfig.h"
 
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+#include <fstream>
 
 #include <string>
 #include <vector>
@@ -12,9 +15,13 @@ namespace {
 
 using Tarvo::Velorun::RaceReport;
 
+// Read straight from the file: the suite's names are made before main, when nothing may be cached yet.
 std::vector<std::string> ShippedLevelNames() {
+    std::ifstream file(std::string(VELORUN_SOURCE_RESOURCES) + "/" + Tarvo::Velorun::LevelsConfig::ResourcePath + ".json");
+    const auto list = nlohmann::json::parse(file, nullptr, false);
     std::vector<std::string> names;
-    for (const auto& config : Tarvo::Velorun::LevelsConfig::Instance().LevelConfigs()) names.push_back(config.levelPrefabName);
+    if (list.is_discarded()) return names;
+    for (const auto& config : list.value("m_LevelConfigs", nlohmann::json::array())) names.push_back(config.value("levelPrefabName", ""));
     return names;
 }
 
