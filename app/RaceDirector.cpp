@@ -1,5 +1,6 @@
 #include "app/RaceDirector.h"
 
+#include "content/scenes/GameScenes.h"
 #include "engine/core/Debug.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
@@ -10,7 +11,7 @@ RaceDirector::RaceDirector(Tarvo::Velorun::RaceSession::Options raceOptions, Eng
                            bool withWindow)
     : options(std::move(raceOptions)), finger(scriptedFinger), windowed(withWindow) {
     sceneLoadedListener = Engine::SceneManager::AddSceneLoadedListener([this](Engine::Scene& scene, Engine::LoadSceneMode) {
-        if (scene.name() == "MainScene") mainSceneLoaded = true;
+        if (scene.name() == Tarvo::Velorun::Content::MainSceneName) mainSceneLoaded = true;
     });
 }
 

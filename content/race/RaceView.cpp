@@ -19,8 +19,7 @@
 
 namespace Tarvo::Velorun {
 
-RaceView::RaceView(const RaceSession& raceSession) : session(raceSession) {
-    LevelPrefabConfig* level = session.LevelObject()->GetComponent<LevelPrefabConfig>();
+RaceView::RaceView(const RaceSession& session) : level(session.LevelObject()->GetComponent<LevelPrefabConfig>()) {
     sunObject = Engine::GameObject::Create("Sun");
     LevelLighting::ApplyLightingSettings(session.LevelListEntry(), sunObject->AddComponent<Engine::Light>());
 
@@ -49,7 +48,6 @@ RaceView::~RaceView() {
 }
 
 void RaceView::OnPlayerFinished() {
-    const LevelPrefabConfig* level = session.LevelObject()->GetComponent<LevelPrefabConfig>();
     animator->SetupCameraByParameters(level->FinishCameraPositionRef().GetCameraParametersByCurrentAspect(), FinishTransitionTime);
 }
 

@@ -11,6 +11,7 @@ namespace Tarvo::Velorun {
 
 class CameraAnimator;
 class FollowCarCameraBehaviour;
+class LevelPrefabConfig;
 class RaceSession;
 
 // What the player sees of a race: the main camera behind the player's car, then the level's finish view
@@ -30,7 +31,7 @@ public:
 private:
     void OnPlayerFinished();
 
-    const RaceSession& session;
+    LevelPrefabConfig* level = nullptr;
     Engine::GameObject* cameraObject = nullptr;
     Engine::GameObject* sunObject = nullptr;
     CameraAnimator* animator = nullptr;

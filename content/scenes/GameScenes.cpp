@@ -20,7 +20,7 @@ void RegisterGameContent() {
         Engine::GameObject::Create("EnterPoint")->AddComponent<Startup::EnterPoint>();
     });
     // The race content arrives through the level set-up once the scene has loaded.
-    Engine::SceneManager::RegisterScene("MainScene", [](Engine::Scene&) {});
+    Engine::SceneManager::RegisterScene(MainSceneName, [](Engine::Scene&) {});
 }
 
 } // namespace Tarvo::Velorun::Content

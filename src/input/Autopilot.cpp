@@ -17,11 +17,6 @@ namespace Tarvo::Velorun::Input {
 
 namespace {
 
-
-float ReferenceScale() {
-    return PlayerCarControlInputModule::ReferenceScreenWidth / static_cast<float>(std::max(1, Engine::Screen::width()));
-}
-
 Engine::Vector2 GripPoint() {
     return {static_cast<float>(Engine::Screen::width()) * 0.5f, static_cast<float>(Engine::Screen::height()) * 0.7f};
 }
@@ -85,7 +80,7 @@ void Autopilot::FollowPlan(const PlayerCarActor& car, float deltaTime) {
 }
 
 void Autopilot::MoveFinger(Engine::ScriptedInput& finger, const PlayerCarActor& car) {
-    const float referenceScale = ReferenceScale();
+    const float referenceScale = PlayerCarControlInputModule::ReferenceScale();
     const float swipePerUnit = GlobalGameParameters::Instance().SwipeLengthToOffsetByOneUnit;
     const float error = desiredLateralOffset - car.TargetLateralOffset();
     float travel = Engine::Mathf::Clamp(error * swipePerUnit, -MaxFingerTravelPerFrame, MaxFingerTravelPerFrame);

@@ -10,6 +10,7 @@
 #include "engine/math/Mathf.h"
 #include "engine/platform/Screen.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace Tarvo::Velorun::Input {
@@ -32,7 +33,7 @@ void PlayerCarControlInputModule::Update() {
         if (car) car->EnableCarAcceleration();
         The::EventManager().PlayerInputStateChanged.Invoke(true);
     }
-    const float referenceScale = ReferenceScreenWidth / static_cast<float>(Engine::Screen::width());
+    const float referenceScale = ReferenceScale();
     const float swipe = (pointerX - touchLastXPosition) * referenceScale;
     if (std::abs(swipe) >= MinSwipeLengthToProcessInput) {
         lastSwipeDirection = swipe > 0.0f ? ESwipeHorizontalDirection::Right : ESwipeHorizontalDirection::Left;
@@ -43,6 +44,10 @@ void PlayerCarControlInputModule::Update() {
         return;
     }
     ApplyConstantDrift(pointerX, referenceScale);
+}
+
+float PlayerCarControlInputModule::ReferenceScale() {
+    return ReferenceScreenWidth / static_cast<float>(std::max(1, Engine::Screen::width()));
 }
 
 void PlayerCarControlInputModule::ApplyConstantDrift(float pointerX, float referenceScale) const {

@@ -13,6 +13,8 @@ public:
     // In reference-width pixels.
     static constexpr float MinSwipeLengthToProcessInput = 0.5f;
     static constexpr float ReferenceScreenWidth = 1080.0f;
+    // Reference-width pixels per screen pixel.
+    static float ReferenceScale();
 
     void Update() override;
     void OnDisable() override;
