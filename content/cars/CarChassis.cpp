@@ -1,8 +1,8 @@
 #include "content/cars/CarChassis.h"
 
-#include "src/cars/CarTrigger.h"
-
 #include "src/cars/CarActor.h"
+#include "src/cars/CarTrigger.h"
+#include "src/level/GameLayers.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
@@ -71,6 +71,7 @@ GameObject* CarChassis::Build(const CarChassisSpec& spec, std::shared_ptr<CarMov
     // Contacts with obstacles and other cars reach the actor through this volume; a swapped-in visual
     // body brings its own.
     GameObject* triggerObject = Child(root, "Trigger", Vector3::zero());
+    triggerObject->SetLayer(GameLayers::CarTrigger);
     auto* trigger = triggerObject->AddComponent<Engine::BoxCollider>();
     trigger->SetCenter(spec.bodyCenter);
     // Exactly the body: a car that misses an obstacle by a hair is not punished for it.

@@ -12,28 +12,30 @@
 #include "src/level/Tags.h"
 #include "src/track/RaceTrackBlockRespawnAreaModifier.h"
 #include "src/track/RaceTrackRespawnAreaLateralOffsetModifier.h"
-#include <algorithm>
-#include <cmath>
-
-#include "engine/physics/BoxCollider.h"
-#include "engine/physics/MeshCollider.h"
-#include "engine/render/MeshFilter.h"
-#include "engine/render/MeshRenderer.h"
 #include "src/track/RoadMeshBuilder.h"
 #include "src/track/TransformsPathData.h"
 
 #include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/physics/MeshCollider.h"
+#include "engine/render/MeshFilter.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/resources/Resources.h"
 
+#include <algorithm>
+#include <cmath>
 #include <filesystem>
+#include <string>
 
 namespace Tarvo::Velorun {
 namespace {
 
 using Engine::GameObject;
 using Engine::Vector3;
+
+constexpr size_t RoadColliderSlices = 32;
 
 // The shared meshes and colours of one level's look.
 struct LevelLook {
@@ -207,6 +209,18 @@ void AddObstacles(const LevelDocument& document, GameObject* root, LevelPrefabCo
         ObstaclePrefabs::Place(placement, document.name, config, holder->transform());
 }
 
+// The road collides in short pieces rather than as one mesh: every wheel ray and body contact then walks
+// a small tree, and the broadphase skips the pieces far from the cars. Each piece reaches one quad into
+// the next, so a ray down a seam still lands inside a piece instead of grazing two mesh borders.
+void AddRoadColliders(const std::vector<RoadSlice>& slices, GameObject* road) {
+    for (size_t first = 0; first + 1 < slices.size(); first += RoadColliderSlices) {
+        GameObject* piece = Child(road, "Collider" + std::to_string(first / RoadColliderSlices));
+        piece->SetLayer(GameLayers::Road);
+        piece->AddComponent<Engine::MeshCollider>()->SetSharedMesh(
+            RoadMeshBuilder::BuildRoadSurfaceMesh(slices, first, RoadColliderSlices + 2));
+    }
+}
+
 } // namespace
 
 GameObject* LevelPrefabs::Build(const LevelDocument& document) {
@@ -224,7 +238,7 @@ GameObject* LevelPrefabs::Build(const LevelDocument& document) {
     // Renderer, collider and road map all stand on the same slices, so rays and the map agree.
     const std::shared_ptr<Engine::Mesh> roadMesh = RoadMeshBuilder::BuildRoadSurfaceMesh(*config->roadSlices);
     road->AddComponent<Engine::MeshFilter>()->SetSharedMesh(roadMesh);
-    road->AddComponent<Engine::MeshCollider>()->SetSharedMesh(roadMesh);
+    AddRoadColliders(*config->roadSlices, road);
     const LevelLook look(ThemeOf(document));
     auto roadMaterial = LevelLook::Colored(Engine::Color::white());
     roadMaterial->SetMainTexture(RoadTexture::Make(look.theme));

@@ -23,6 +23,7 @@ PhysicsWorld*& CurrentWorld() {
 }
 
 constexpr float LongestRay = 1e6f;
+constexpr float ShortProbeLength = 2.0f;
 
 struct LayerFilter : btOverlapFilterCallback {
     bool needBroadphaseCollision(btBroadphaseProxy* proxy0, btBroadphaseProxy* proxy1) const override {
@@ -211,8 +212,18 @@ bool PhysicsWorld::Raycast(const Vector3& origin, const Vector3& direction, floa
     if (length <= 0.0f || !(maxDistance > 0.0f)) return false;
     Flush();
     const float reach = std::min(maxDistance, LongestRay);
+    const Vector3 unit = direction / length;
+    // Most rays hit close to where they start, and the nearest hit inside a short probe is the nearest
+    // hit of the whole ray; the probe spares walking both trees along the full length.
+    if (reach > ShortProbeLength && RaycastSegment(origin, unit, ShortProbeLength, layerMask, hit, queryTriggers))
+        return true;
+    return RaycastSegment(origin, unit, reach, layerMask, hit, queryTriggers);
+}
+
+bool PhysicsWorld::RaycastSegment(const Vector3& origin, const Vector3& unitDirection, float reach, LayerMask layerMask,
+                                  RaycastHit& hit, bool queryTriggers) {
     const btVector3 from = ToBullet(origin);
-    const btVector3 to = ToBullet(origin + direction / length * reach);
+    const btVector3 to = ToBullet(origin + unitDirection * reach);
     QueryCallback callback(from, to, layerMask, queryTriggers);
     bullet->world.rayTest(from, to, callback);
     if (!callback.hasHit()) return false;

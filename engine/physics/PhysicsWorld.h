@@ -56,6 +56,8 @@ private:
     void MarkDirty(Rigidbody* body);
     void MarkCollidersBelowDirty(Rigidbody* body);
     void RefilterAll();
+    bool RaycastSegment(const Vector3& origin, const Vector3& unitDirection, float reach, LayerMask layerMask,
+                        RaycastHit& hit, bool queryTriggers);
 
     struct Bullet;
     std::unique_ptr<Bullet> bullet;

@@ -11,6 +11,8 @@ public:
     static constexpr int GarageRender = 11;
     // Cars past the finish line: they keep to the road but no longer block the cars still racing.
     static constexpr int FinishedCar = 12;
+    // A car's contact volume: it looks for obstacles and other cars, never for the road.
+    static constexpr int CarTrigger = 13;
 
     static void Register();
 };

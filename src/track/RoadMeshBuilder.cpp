@@ -1,10 +1,19 @@
 #include "src/track/RoadMeshBuilder.h"
 
+#include <algorithm>
 #include <cstdint>
+#include <span>
 
 namespace Tarvo::Velorun {
 
 std::shared_ptr<Engine::Mesh> RoadMeshBuilder::BuildRoadSurfaceMesh(const std::vector<RoadSlice>& slices) {
+    return BuildRoadSurfaceMesh(slices, 0, slices.size());
+}
+
+std::shared_ptr<Engine::Mesh> RoadMeshBuilder::BuildRoadSurfaceMesh(const std::vector<RoadSlice>& allSlices, size_t first,
+                                                                    size_t count) {
+    first = std::min(first, allSlices.size());
+    const std::span<const RoadSlice> slices(allSlices.data() + first, std::min(count, allSlices.size() - first));
     auto mesh = std::make_shared<Engine::Mesh>();
     constexpr uint32_t across = RoadSlice::PointsCount;
     mesh->vertices.reserve(slices.size() * across);

@@ -15,6 +15,8 @@ class RoadMeshBuilder {
 public:
     // Seven vertices per slice (the slice points, their normals), two triangles per quad, faces up.
     static std::shared_ptr<Engine::Mesh> BuildRoadSurfaceMesh(const std::vector<RoadSlice>& slices);
+    // The surface through slices [first, first + count), clipped to the road.
+    static std::shared_ptr<Engine::Mesh> BuildRoadSurfaceMesh(const std::vector<RoadSlice>& slices, size_t first, size_t count);
 };
 
 } // namespace Tarvo::Velorun

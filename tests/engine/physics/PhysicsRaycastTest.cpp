@@ -45,6 +45,17 @@ TEST_F(PhysicsRaycast, ReturnsTheNearestColliderOnTheMasksLayers) {
     }
 }
 
+TEST_F(PhysicsRaycast, FindsTheNearestHitOnEitherSideOfAShortReach) {
+    // Faces at 1.9 m and 2.1 m: a query that looks near first must still see both.
+    StaticBox({0, 0, 2.4f}, {2, 2, 1}, 8);
+    StaticBox({0, 0, 2.6f}, {2, 2, 1}, 9);
+    for (const MaskCase& c : {MaskCase{(1u << 8) | (1u << 9), true, 1.9f}, MaskCase{1u << 9, true, 2.1f}}) {
+        RaycastHit hit;
+        ASSERT_TRUE(Physics::Raycast({0, 0, 0}, {0, 0, 1}, 50.0f, LayerMask(c.mask), hit)) << c.mask;
+        EXPECT_NEAR(hit.distance, c.distance, 1e-3f) << c.mask;
+    }
+}
+
 TEST_F(PhysicsRaycast, StopsAtMaxDistance) {
     StaticBox({0, 0, 10}, {2, 2, 1});
     EXPECT_FALSE(Physics::Raycast({0, 0, 0}, {0, 0, 1}, 9.0f));
