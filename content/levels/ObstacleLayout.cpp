@@ -24,6 +24,13 @@ bool InBlockRespawnArea(const LevelDocument& document, double fraction) {
                        });
 }
 
+void RespawnInFreeLane(const RoadSlicesMap& map, float distance, float lateralOffset, LevelDocument& document) {
+    const float length = map.TrackLength();
+    document.raceTrackAreaModifiers.push_back(
+        {LevelDocument::RespawnLateralOffsetType, std::max(0.0f, (distance - ObstacleLayout::RespawnLaneLeadIn) / length),
+         std::min(1.0f, (distance + ObstacleLayout::RespawnLaneLeadOut) / length), lateralOffset});
+}
+
 bool ApproachIsStraight(const RoadSlicesMap& map, float distance) {
     const float turn = Engine::Vector3::Angle(map.EvaluateByDistance(distance - ObstacleLayout::ApproachLength).forward,
                                               map.EvaluateByDistance(distance).forward);
@@ -80,11 +87,13 @@ void ObstacleLayout::Place(const RoadSlicesMap& map, float start, float finish, 
             // Sweeps one lane's width between the middle and an outer lane; the other outer lane stays free.
             const float side = insideLane >= 0 ? static_cast<float>(1 - insideLane) : random.value() < 0.5f ? -1.0f : 1.0f;
             document.obstacles.push_back({kind, d, side * lane * 0.5f, 0.0f, 0.0f});
+            RespawnInFreeLane(map, d, -side * lane, document);
             continue;
         }
         const int firstTaken = insideLane >= 0 ? 2 - insideLane : (freeLane + random.Range(1, 3)) % 3;
         const float yaw = IsHazard(kind) ? 0.0f : random.Range(-10.0f, 10.0f);
         document.obstacles.push_back({kind, d, static_cast<float>(firstTaken - 1) * lane, 0.0f, yaw});
+        RespawnInFreeLane(map, d, static_cast<float>(freeLane - 1) * lane, document);
         if (IsHazard(kind) || random.value() >= secondInGroup) continue;
         const int secondTaken = 3 - freeLane - firstTaken;
         document.obstacles.push_back(

@@ -28,6 +28,10 @@ public:
     // A road turning more than this over the stretch after a group counts as a bend coming up.
     static constexpr float BendLookAhead = 120.0f;
     static constexpr float MaxStraightTurnDegrees = 20.0f;
+    // A car put back on the road this far before a group, or just past it, starts in the group's free lane,
+    // not in front of what crashed it.
+    static constexpr float RespawnLaneLeadIn = 60.0f;
+    static constexpr float RespawnLaneLeadOut = 10.0f;
 
     // 0 for the first leagues, 1 for the middle ones, 2 for the last ones.
     static int Tier(League league);

@@ -129,7 +129,7 @@ std::vector<float> PlaceAreasAndCrossings(const std::vector<Piece>& pieces, floa
                 {LevelDocument::BlockRespawnType, at / trackLength, (at + piece.length) / trackLength, 0.0f});
         if (piece.crossing) {
             const float middle = at + piece.length * 0.5f;
-            document.obstacles.push_back({"LevelCrossingGate", middle, -theme.width * 0.25f, 0.0f, 90.0f});
+            document.obstacles.push_back({"LevelCrossingGate", middle, -theme.width * 0.25f, 0.0f, 0.0f});
             crossings.push_back(middle);
         }
         at += piece.length;

@@ -257,16 +257,16 @@ GameObject* Spinner() {
 }
 
 GameObject* LevelCrossingGate() {
-    // The arm runs along local z so a quarter turn lays it across the road, the post at the road edge.
+    // The arm runs along local x, across the road, so its bounds cover the lanes it closes; the post stands
+    // at the road edge.
     constexpr float ArmLength = 4.8f;
-    Assembly a = Begin("LevelCrossingGate", {0.0f, 0.6f, 0.0f}, {0.4f, 1.2f, ArmLength}, true, true);
-    ObstacleParts::AddShape(a.body, Shape::Box, {0.0f, 0.65f, -ArmLength * 0.5f}, {0.3f, 1.3f, 0.3f}, ObstacleParts::Steel());
-    ObstacleParts::AddShape(a.body, Shape::Cylinder, {0.0f, 1.4f, -ArmLength * 0.5f}, {0.25f, 0.2f, 0.25f}, ObstacleParts::Laser());
+    Assembly a = Begin("LevelCrossingGate", {0.0f, 0.6f, 0.0f}, {ArmLength, 1.2f, 0.4f}, true, true);
+    ObstacleParts::AddShape(a.body, Shape::Box, {-ArmLength * 0.5f, 0.65f, 0.0f}, {0.3f, 1.3f, 0.3f}, ObstacleParts::Steel());
+    ObstacleParts::AddShape(a.body, Shape::Cylinder, {-ArmLength * 0.5f, 1.4f, 0.0f}, {0.25f, 0.2f, 0.25f}, ObstacleParts::Laser());
     GameObject* arm = ObstacleParts::Child(a.body, "Arm", {0.0f, 0.95f, 0.0f});
-    arm->transform()->SetLocalRotation(Quaternion::Euler(0.0f, -90.0f, 0.0f));
     ObstacleParts::AddStripedBar(arm, Vector3::zero(), {ArmLength, 0.2f, 0.15f}, 8, ObstacleParts::Red(), ObstacleParts::White());
-    AddWallTrigger(a, a.body, {0.0f, 0.7f, 0.0f}, {0.4f, 1.2f, ArmLength});
-    AddWarningSign(a, {0.0f, 1.9f, -ArmLength * 0.5f}, 40.0f);
+    AddWallTrigger(a, a.body, {0.0f, 0.7f, 0.0f}, {ArmLength, 1.2f, 0.4f});
+    AddWarningSign(a, {-ArmLength * 0.5f, 1.9f, 0.0f}, 40.0f);
     return a.root;
 }
 

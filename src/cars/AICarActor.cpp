@@ -3,6 +3,7 @@
 #include "src/cars/AICarProfile.h"
 #include "src/cars/AIParameters.h"
 #include "src/cars/AITrajectoryRebuildLimiter.h"
+#include "src/cars/LethalObstacleSpeedLimit.h"
 #include "src/cars/ObstacleAvoidanceTrajectoryBuilder.h"
 #include "src/cars/PlayerCarActor.h"
 #include "src/cars/SpeedTuningOverDistanceToPlayerParameters.h"
@@ -11,7 +12,6 @@
 #include "src/level/GlobalGameParameters.h"
 #include "src/level/LevelPrefabConfig.h"
 #include "src/obstacles/CarObstacleBounds.h"
-#include "src/obstacles/ObstacleBounds.h"
 #include "src/obstacles/RaceTrackObstaclesRegister.h"
 #include "src/track/RoadSlicesMap.h"
 
@@ -309,36 +309,11 @@ void AICarActor::ApplyMaxSpeedOverride(float speedKmPerHour) {
 }
 
 void AICarActor::ClampSpeedByDistanceToObstacle() {
-    const AIParameters& parameters = Parameters();
-    const int count = The::RaceTrackObstaclesRegister().GetNextObstaclesInFrontOfObjectNonAlloc(
-        DistanceFromStart(), parameters.DistanceToObstacleForSpeedClampingRange.max, obstaclesInFrontBuffer, EObstaclesRequestFlags::Lethal);
-    if (count <= 0) {
+    const std::optional<float> allowed = LethalObstacleSpeedLimit::For(*this);
+    if (allowed && SpeedInKmPerHour() > *allowed)
+        StartStopping();
+    else
         EnableCarAcceleration();
-        return;
-    }
-    const float halfWidth = CarBounds().extents.x;
-    const float edges[] = {LateralOffset(), LateralOffset() - halfWidth, LateralOffset() + halfWidth};
-    const Vector3 velocity = Rigidbody()->velocity();
-    for (int i = 0; i < count; ++i) {
-        Velorun::ObstacleBounds* obstacle = obstaclesInFrontBuffer[static_cast<size_t>(i)];
-        const RoadSlice& slice = obstacle->RoadSliceAtObstaclePosition();
-        Vector3 local = Engine::Quaternion::Inverse(slice.Rotation()) * velocity;
-        local.y = 0.0f;
-        // A car at rest heads nowhere; it counts as heading along the road.
-        const float heading = local.sqrMagnitude() > 1e-6f ? Vector3::Angle(Vector3::forward(), local) : 0.0f;
-        if (heading >= parameters.MinVelocityVectorAngleDeviationToSkipSpeedClamping) continue;
-        const float left = obstacle->LeftSideLateraloffset();
-        const float right = obstacle->RightSideLateralOffset();
-        if (std::none_of(std::begin(edges), std::end(edges), [&](float x) { return left <= x && x <= right; })) continue;
-        const float allowed = parameters.MaxSpeedInKMPerHourByDistanceToObstacleRange.Lerp(parameters.MaxSpeedChangeOverDistanceToObstacleCurve.Evaluate(
-            parameters.DistanceToObstacleForSpeedClampingRange.GetInverseLerpValue(obstacle->DistanceFromRaceTrackStart() - DistanceFromStart())));
-        if (SpeedInKmPerHour() > allowed)
-            StartStopping();
-        else
-            EnableCarAcceleration();
-        return;
-    }
-    EnableCarAcceleration();
 }
 
 } // namespace Tarvo::Velorun

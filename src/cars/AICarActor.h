@@ -6,14 +6,12 @@
 
 #include "engine/math/AnimationCurve.h"
 
-#include <array>
 #include <optional>
 #include <vector>
 
 namespace Tarvo::Velorun {
 
 class AICarProfile;
-class ObstacleBounds;
 struct SpeedTuningOverDistanceToPlayerParameters;
 
 // A bot. It always accelerates and steers only through its target lateral offset: a random lane at the
@@ -30,7 +28,6 @@ public:
     static constexpr float MinCarToRoadUpwardDirectionDotValueForMinSpeedClamping = 0.4f;
     // Lanes are drawn uniformly in [-RandomLateralOffsetLimit, RandomLateralOffsetLimit].
     static constexpr float RandomLateralOffsetLimit = 3.0f;
-    static constexpr int ObstaclesInFrontBufferSize = 3;
 
     // What the rubber band reads of the player's car.
     struct PlayerCarState {
@@ -54,7 +51,6 @@ public:
     float maxSpeedBoostPercentAtTheStart = 0.0f;
     float maxSpeedBoostPercentAtTheEnd = 0.0f;
     Engine::AnimationCurve maxSpeedBoostChangingOverCourseOfTheTrack;
-    std::array<Velorun::ObstacleBounds*, ObstaclesInFrontBufferSize> obstaclesInFrontBuffer{};
 
     void OnEnable() override;
     void OnDisable() override;

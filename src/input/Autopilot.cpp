@@ -1,5 +1,6 @@
 #include "src/input/Autopilot.h"
 
+#include "src/cars/LethalObstacleSpeedLimit.h"
 #include "src/cars/ObstacleAvoidanceTrajectoryBuilder.h"
 #include "src/cars/PlayerCarActor.h"
 #include "src/input/PlayerCarControlInputModule.h"
@@ -12,6 +13,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 namespace Tarvo::Velorun::Input {
 
@@ -28,20 +30,18 @@ void Autopilot::Step(Engine::ScriptedInput& finger, float deltaTime) {
         if (finger.held()) finger.Release();
         return;
     }
-    if (!finger.held() || regrip) {
-        // A fresh touch starts at the grip point; the car keeps the lane it had.
-        regrip = false;
-        finger.Press(GripPoint());
-        return;
-    }
     if (car->IsRespawning()) {
         plan.clear();
         replanTimer = ReplanInterval;
-        // Back on the road it starts from the middle, away from whatever held it at the edge, and with a
-        // fresh touch: a respawn cuts the throttle until the finger comes down again.
-        desiredLateralOffset = 0.0f;
+        respawning = true;
+        // A respawn cuts the throttle until the finger comes down again.
         if (finger.held()) finger.Release();
         return;
+    }
+    if (respawning) {
+        // Back on the road it keeps the lane it was put in: the road chose it clear of what crashed the car.
+        respawning = false;
+        desiredLateralOffset = car->LateralOffset();
     }
     replanTimer += deltaTime;
     if (replanTimer >= ReplanInterval) {
@@ -49,7 +49,25 @@ void Autopilot::Step(Engine::ScriptedInput& finger, float deltaTime) {
         Plan(*car);
     }
     FollowPlan(*car, deltaTime);
+    if (MustBrake(*car)) {
+        // Lifting brakes; the car keeps steering to the lane it was given.
+        if (finger.held()) finger.Release();
+        return;
+    }
+    if (!finger.held() || regrip) {
+        // A fresh touch starts at the grip point; the car keeps the lane it had.
+        regrip = false;
+        finger.Press(GripPoint());
+        return;
+    }
     MoveFinger(finger, *car);
+}
+
+bool Autopilot::MustBrake(const PlayerCarActor& car) const {
+    // Only once the swipe has set the lane: with the finger up the lane cannot change.
+    if (std::abs(desiredLateralOffset - car.TargetLateralOffset()) > LaneSetTolerance) return false;
+    const std::optional<float> allowed = LethalObstacleSpeedLimit::For(car);
+    return allowed && car.SpeedInKmPerHour() > *allowed;
 }
 
 void Autopilot::Plan(const PlayerCarActor& car) {
@@ -74,6 +92,12 @@ void Autopilot::FollowPlan(const PlayerCarActor& car, float deltaTime) {
     const auto passed = std::find_if(plan.begin(), plan.end(),
                                      [distance](const CarMovementTrajectoryPoint& p) { return p.distanceFromStart >= distance; });
     plan.erase(plan.begin(), passed);
+    // Dodging a car must not leave too little road to reach the lane past a lethal obstacle: once that lane
+    // comes within reach, head for it straight away.
+    const auto lethal = std::find_if(plan.begin(), plan.end(), [](const CarMovementTrajectoryPoint& p) { return p.isNearLethalObstacle; });
+    if (lethal != plan.end() &&
+        lethal->distanceFromStart - distance < std::abs(lethal->lateralOffset - car.LateralOffset()) * ForwardMetresPerSidewaysMetre + LethalLaneLeadMetres)
+        plan.erase(plan.begin(), lethal);
     if (!plan.empty()) desiredLateralOffset = plan.front().lateralOffset;
     const float limit = std::max(0.0f, car.GetMaxLateralOffsetAllowed() - EdgeClearance);
     desiredLateralOffset = Engine::Mathf::Clamp(desiredLateralOffset, -limit, limit);

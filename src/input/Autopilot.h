@@ -30,6 +30,12 @@ public:
     static constexpr float PinnedSeconds = 1.5f;
     // Lanes are planned this far inside the edges the car may reach.
     static constexpr float EdgeClearance = 1.2f;
+    // Brakes, as the bots do, while a lethal obstacle is in the car's path, once the finger has set the lane
+    // to within this.
+    static constexpr float LaneSetTolerance = 0.3f;
+    // Road the car wants per metre sideways, plus a lead, to reach a lane past a lethal obstacle.
+    static constexpr float ForwardMetresPerSidewaysMetre = 8.0f;
+    static constexpr float LethalLaneLeadMetres = 10.0f;
 
     // Starts driving; before this the finger stays up.
     void Engage() { engaged = true; }
@@ -44,10 +50,12 @@ public:
 private:
     void Plan(const Velorun::PlayerCarActor& car);
     void FollowPlan(const Velorun::PlayerCarActor& car, float deltaTime);
+    bool MustBrake(const Velorun::PlayerCarActor& car) const;
     void MoveFinger(Engine::ScriptedInput& finger, const Velorun::PlayerCarActor& car);
 
     bool engaged = false;
     bool regrip = false;
+    bool respawning = false;
     float replanTimer = ReplanInterval;
     float pinnedTimer = 0.0f;
     float desiredLateralOffset = 0.0f;

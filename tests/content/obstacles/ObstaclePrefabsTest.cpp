@@ -161,8 +161,19 @@ TEST_P(LethalObstacleTest, CrashesACarDrivingIntoIt) {
 INSTANTIATE_TEST_SUITE_P(Kinds, LethalObstacleTest,
                          ::testing::Values(CrashCase{"Barrier", 0.0f, 0.0f}, CrashCase{"PopUpWall", 0.0f, 0.0f},
                                            CrashCase{"Dropper", 0.0f, 0.0f}, CrashCase{"Spinner", 0.0f, 0.0f},
-                                           CrashCase{"Sweeper", 0.0f, 2.0f}, CrashCase{"LevelCrossingGate", 90.0f, -3.0f}),
+                                           CrashCase{"Sweeper", 0.0f, 2.0f}, CrashCase{"LevelCrossingGate", 0.0f, -3.0f}),
                          [](const ::testing::TestParamInfo<CrashCase>& param) { return std::string(param.param.kind); });
+
+// Bots and the autopilot plan by the registered span, so it must cover the arm across the lanes it closes.
+TEST_F(ObstaclePrefabsTest, GateSpanCoversItsArm) {
+    Engine::GameObject* gate = Place("LevelCrossingGate", 150.0f, -2.5f, 0.0f);
+    ASSERT_NE(gate, nullptr);
+    auto* bounds = gate->GetComponentInChildren<ObstacleBounds>();
+    ASSERT_NE(bounds, nullptr);
+    RunFrames(2);
+    EXPECT_NEAR(bounds->LeftSideLateraloffset(), -4.9f, 0.05f);
+    EXPECT_NEAR(bounds->RightSideLateralOffset(), -0.1f, 0.05f);
+}
 
 class SoftPropTest : public ObstaclePrefabsFixture, public ::testing::WithParamInterface<const char*> {};
 
