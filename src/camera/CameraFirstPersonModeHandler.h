@@ -27,10 +27,8 @@ public:
     void OnDisable() override;
     void Update() override;
 
-    // The car renderers switched off by this overlay, to be switched on again when it hides.
-    const std::vector<Engine::Ref<Engine::MeshRenderer>>& HiddenCarRenderers() const { return hiddenCarRenderers; }
-
 private:
+    // The car renderers this overlay switched off, to be switched on again when it hides.
     std::vector<Engine::Ref<Engine::MeshRenderer>> hiddenCarRenderers;
 };
 

@@ -75,9 +75,8 @@ Velorun::CameraData FollowCarCameraBehaviour::CalculateCameraData(float deltaTim
     lookAtPoint = CalculateLookAtPoint(carSlice, lookAtSlice, roadFrame.inverse());
     SampleCarAfterLookAt();
     const Engine::Vector3 targetPosition = CalculateCameraOffsetPosition(carSlice, lookAtPoint, speed01, deltaTime);
-    const Engine::Vector3 position = Engine::Vector3::SmoothDamp(
-        m_CameraData.position, targetPosition, positionSmoothingVelocity,
-        cameraParameters.CameraFollowSmoothingTimeRangeBySpeed.Lerp(speed01), NoSpeedCap, deltaTime);
+    const Engine::Vector3 position =
+        SmoothPosition(targetPosition, cameraParameters.CameraFollowSmoothingTimeRangeBySpeed.Lerp(speed01), deltaTime);
 
     const Engine::Quaternion baseRotation = BaseRotation(carSlice);
     const Engine::Quaternion aim =
@@ -101,6 +100,12 @@ void FollowCarCameraBehaviour::SampleCarBeforeLookAt() {
     carPosition = carTransform->position();
     carDistanceFromStart = target->DistanceFromStart();
     carSpeedKmPerHour = target->SpeedInKmPerHour();
+}
+
+Engine::Vector3 FollowCarCameraBehaviour::SmoothPosition(Engine::Vector3 targetPosition, float smoothingTime,
+                                                         float deltaTime) {
+    return Engine::Vector3::SmoothDamp(m_CameraData.position, targetPosition, positionSmoothingVelocity, smoothingTime,
+                                       NoSpeedCap, deltaTime);
 }
 
 Engine::Quaternion FollowCarCameraBehaviour::BaseRotation(const RoadSlice& carSlice) const {

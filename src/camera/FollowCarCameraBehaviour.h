@@ -45,6 +45,8 @@ protected:
     virtual Engine::Quaternion BaseRotation(const RoadSlice& carSlice) const;
     // The up direction the rotation smoothing follows.
     virtual Engine::Vector3 AimUpwards(Engine::Quaternion aim) const { return aim * Engine::Vector3::up(); }
+    // Eases the camera from its last position toward the target one.
+    virtual Engine::Vector3 SmoothPosition(Engine::Vector3 targetPosition, float smoothingTime, float deltaTime);
 
     CarActor* target;
     Engine::Transform* carTransform;

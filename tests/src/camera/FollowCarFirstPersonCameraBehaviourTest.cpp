@@ -52,6 +52,38 @@ TEST_F(FollowCarFirstPersonCameraBehaviourTest, SitsAtTheDriversSeatAndLooksAlon
     animator->ClearCameraBehaviour();
 }
 
+TEST_F(FollowCarFirstPersonCameraBehaviourTest, EachSwitchFromTheFollowCameraEasesIntoTheSeatThenRidesWithTheCar) {
+    PlayerCarActor* car = PlacePlayerCar(BuildStraightRoad(900.0f, 12.0f), 10.0f);
+    ASSERT_NE(car, nullptr);
+    FollowCarCameraBehaviour follow(*car, Tarvo::Velorun::CameraParameters::Instance().Data, *map);
+    FollowCarFirstPersonCameraBehaviour firstPerson(*car, parameters, *map);
+    car->EnableCarAcceleration();
+    auto seatOffsetError = [&] {
+        const float speed01 = parameters.TargetSpeedRangeForCalculations.GetInverseLerpValue(car->SpeedInKmPerHour());
+        const Engine::Vector3 seat =
+            Engine::Vector3::Lerp(parameters.OffsetFromCarAtMinSpeed, parameters.OffsetFromCarAtMaxSpeed, speed01);
+        return Engine::Vector3::Distance(car->transform()->InverseTransformPoint(camera->transform()->position()), seat);
+    };
+    for (int round = 0; round < 2; ++round) {
+        animator->SetCameraBehaviour(&follow);
+        Step(60);
+        const float fromFollowPose = seatOffsetError();
+        ASSERT_GT(fromFollowPose, 3.0f) << round;
+        animator->SetCameraBehaviour(&firstPerson);
+        Step(1);
+        // No jump: the seat is eased in from where the camera was.
+        const float afterOneStep = seatOffsetError();
+        EXPECT_GT(afterOneStep, 0.5f * fromFollowPose) << round;
+        EXPECT_LT(afterOneStep, fromFollowPose) << round;
+        Step(25);
+        EXPECT_LT(seatOffsetError(), 0.1f) << round;
+        Step(50);
+        EXPECT_LT(seatOffsetError(), 0.1f) << round;
+    }
+    EXPECT_GT(car->SpeedInKmPerHour(), 100.0f);
+    animator->ClearCameraBehaviour();
+}
+
 TEST_F(FollowCarFirstPersonCameraBehaviourTest, TheViewRollsWithTheCarBodyWhereTheFollowCameraStaysLevel) {
     PlayerCarActor* car = PlacePlayerCar(BuildStraightRoad(300.0f, 12.0f), 20.0f);
     ASSERT_NE(car, nullptr);
