@@ -24,6 +24,7 @@ const char* Usage() {
            "  --height N         window height in pixels (default 960)\n"
            "  --race LEVEL       go straight into a race on LEVEL (its name in the level list)\n"
            "  --autoplay         let the autopilot drive the player's car in the race\n"
+           "  --first-person     watch the race from the driver's seat\n"
            "  --screenshot FILE  write a PNG of the last frame to FILE (needs a window)\n"
            "  --debug-menu       load the debug tools at start-up\n"
            "  --help             show this text\n";
@@ -61,6 +62,7 @@ std::optional<CommandLine> ParseCommandLine(const std::vector<std::string>& args
         else if (arg == "--width") ok = number(line.width, 1);
         else if (arg == "--height") ok = number(line.height, 1);
         else if (arg == "--autoplay") line.autoplay = true;
+        else if (arg == "--first-person") line.firstPerson = true;
         else if (arg == "--data-dir") ok = text(line.dataDir);
         else if (arg == "--race") ok = text(line.race);
         else if (arg == "--screenshot") ok = text(line.screenshot);

@@ -79,7 +79,7 @@ int RunGame(const CommandLine& line) {
         if (!line.race.empty()) {
             race = std::make_unique<RaceDirector>(
                 Tarvo::Velorun::RaceSession::Options{.level = line.race, .seed = line.seed, .autoplay = line.autoplay},
-                line.autoplay ? &finger : nullptr, window != nullptr);
+                line.autoplay ? &finger : nullptr, window != nullptr, line.firstPerson);
             loop.AddModule(race.get());
         }
         loop.AddModule(&physics);

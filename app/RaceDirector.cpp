@@ -8,8 +8,8 @@
 namespace Velorun {
 
 RaceDirector::RaceDirector(Tarvo::Velorun::RaceSession::Options raceOptions, Engine::ScriptedInput* scriptedFinger,
-                           bool withWindow)
-    : options(std::move(raceOptions)), finger(scriptedFinger), windowed(withWindow) {
+                           bool withWindow, bool fromDriversSeat)
+    : options(std::move(raceOptions)), finger(scriptedFinger), windowed(withWindow), firstPerson(fromDriversSeat) {
     sceneLoadedListener = Engine::SceneManager::AddSceneLoadedListener([this](Engine::Scene& scene, Engine::LoadSceneMode) {
         if (scene.name() == Tarvo::Velorun::Content::MainSceneName) mainSceneLoaded = true;
     });
@@ -28,7 +28,7 @@ void RaceDirector::BeginFrame() {
             Engine::Debug::LogError(startError);
             Engine::Application::Quit();
         } else if (windowed) {
-            view = std::make_unique<Tarvo::Velorun::RaceView>(*session);
+            view = std::make_unique<Tarvo::Velorun::RaceView>(*session, firstPerson);
         }
         return;
     }

@@ -18,8 +18,10 @@ namespace Velorun {
 // when the race is over; a windowed one stays on the finish until the window closes.
 class RaceDirector : public Engine::EngineModule {
 public:
-    // A windowed run also gets the race view: camera, sun and sky.
-    RaceDirector(Tarvo::Velorun::RaceSession::Options options, Engine::ScriptedInput* finger, bool windowed);
+    // A windowed run also gets the race view: camera, sun and sky; firstPerson puts its camera at the
+    // driver's seat.
+    RaceDirector(Tarvo::Velorun::RaceSession::Options options, Engine::ScriptedInput* finger, bool windowed,
+                 bool firstPerson);
     ~RaceDirector() override;
 
     void BeginFrame() override;
@@ -33,6 +35,7 @@ private:
     Tarvo::Velorun::RaceSession::Options options;
     Engine::ScriptedInput* finger = nullptr;
     bool windowed = false;
+    bool firstPerson = false;
     bool mainSceneLoaded = false;
     int sceneLoadedListener = 0;
     std::unique_ptr<Tarvo::Velorun::RaceSession> session;

@@ -1,9 +1,12 @@
 #include "content/race/RaceView.h"
 
+#include "content/camera/CameraFirstPersonInterior.h"
 #include "content/levels/LevelLighting.h"
 #include "src/camera/CameraAnimator.h"
 #include "src/camera/CameraBlur.h"
+#include "src/camera/CameraFirstPersonModeHandler.h"
 #include "src/camera/FollowCarCameraBehaviour.h"
+#include "src/camera/FollowCarFirstPersonCameraBehaviour.h"
 #include "src/camera/data/CameraParameters.h"
 #include "src/cars/PlayerCarActor.h"
 #include "src/core/Action.h"
@@ -19,7 +22,8 @@
 
 namespace Tarvo::Velorun {
 
-RaceView::RaceView(const RaceSession& session) : level(session.LevelObject()->GetComponent<LevelPrefabConfig>()) {
+RaceView::RaceView(const RaceSession& session, bool startInFirstPerson)
+    : level(session.LevelObject()->GetComponent<LevelPrefabConfig>()) {
     sunObject = Engine::GameObject::Create("Sun");
     LevelLighting::ApplyLightingSettings(session.LevelListEntry(), sunObject->AddComponent<Engine::Light>());
 
@@ -34,8 +38,13 @@ RaceView::RaceView(const RaceSession& session) : level(session.LevelObject()->Ge
     animator = cameraObject->AddComponent<CameraAnimator>();
     cameraObject->AddComponent<CameraBlur>();
     if (PlayerCarActor* player = PlayerCarActor::Current()) {
-        follow = std::make_unique<FollowCarCameraBehaviour>(*player, CameraParameters::Instance().Data, *level->RoadSlicesMap());
+        const RoadSlicesMap& road = *level->RoadSlicesMap();
+        follow = std::make_unique<FollowCarCameraBehaviour>(*player, CameraParameters::Instance().Data, road);
+        firstPerson =
+            std::make_unique<FollowCarFirstPersonCameraBehaviour>(*player, CameraParameters::FirstPersonInstance().Data, road);
+        interior = Content::CameraFirstPersonInterior::Create(*camera);
         animator->SetCameraBehaviour(follow.get());
+        if (startInFirstPerson) ToggleCameraMode();
     }
     The::EventManager().PlayerFinished.Subscribe(Action<>(this, &RaceView::OnPlayerFinished));
 }
@@ -47,7 +56,18 @@ RaceView::~RaceView() {
     Engine::Destroy(sunObject);
 }
 
+bool RaceView::ToggleCameraMode() {
+    if (!follow || finished) return false;
+    firstPersonMode = !firstPersonMode;
+    animator->SetCameraBehaviour(firstPersonMode ? firstPerson.get() : follow.get());
+    interior->gameObject()->SetActive(firstPersonMode);
+    return true;
+}
+
 void RaceView::OnPlayerFinished() {
+    // The finish view is seen from outside the car.
+    if (firstPersonMode) ToggleCameraMode();
+    finished = true;
     animator->SetupCameraByParameters(level->FinishCameraPositionRef().GetCameraParametersByCurrentAspect(), FinishTransitionTime);
 }
 

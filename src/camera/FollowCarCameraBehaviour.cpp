@@ -60,12 +60,7 @@ Velorun::CameraData FollowCarCameraBehaviour::CalculateCameraData(float deltaTim
     if (fixedTimeOfLastCameraDataCalculation == now) return m_CameraData;
     fixedTimeOfLastCameraDataCalculation = now;
 
-    // While the car respawns it jumps; the camera keeps heading for where it was.
-    if (!target->IsRespawning()) {
-        carPosition = carTransform->position();
-        carDistanceFromStart = target->DistanceFromStart();
-        carSpeedKmPerHour = target->SpeedInKmPerHour();
-    }
+    SampleCarBeforeLookAt();
     const float speed01 =
         Engine::Mathf::Clamp01(cameraParameters.TargetSpeedRangeForCalculations.GetInverseLerpValue(carSpeedKmPerHour));
     const float lateralOffset = target->LateralOffset();
@@ -78,20 +73,16 @@ Velorun::CameraData FollowCarCameraBehaviour::CalculateCameraData(float deltaTim
         carDistanceFromStart + cameraParameters.LookAtPointOnOffsetByCarSpeed.Lerp(speed01), true);
 
     lookAtPoint = CalculateLookAtPoint(carSlice, lookAtSlice, roadFrame.inverse());
+    SampleCarAfterLookAt();
     const Engine::Vector3 targetPosition = CalculateCameraOffsetPosition(carSlice, lookAtPoint, speed01, deltaTime);
-    const Engine::Vector3 position = Engine::Vector3::SmoothDamp(
-        m_CameraData.position, targetPosition, positionSmoothingVelocity,
-        cameraParameters.CameraFollowSmoothingTimeRangeBySpeed.Lerp(speed01), NoSpeedCap, deltaTime);
+    const Engine::Vector3 position =
+        SmoothPosition(targetPosition, cameraParameters.CameraFollowSmoothingTimeRangeBySpeed.Lerp(speed01), deltaTime);
 
-    Engine::Quaternion baseRotation = Engine::Quaternion::identity();
-    switch (cameraParameters.CameraRotationMethodType) {
-    case ECameraRotationMethodType::KeepInSplineLocalSpace: baseRotation = carSlice.Rotation(); break;
-    case ECameraRotationMethodType::KeepWorldYAxis: baseRotation = Engine::Quaternion::LookRotation(carSlice.forward); break;
-    }
+    const Engine::Quaternion baseRotation = BaseRotation(carSlice);
     const Engine::Quaternion aim =
         Engine::Quaternion::FromToRotation(baseRotation * Engine::Vector3::forward(), (lookAtPoint - position).normalized()) *
         baseRotation;
-    rotationUpwardsSmoothDamp->Update(aim * Engine::Vector3::up(), cameraParameters.RotationUpwardsSmoothingTime, deltaTime);
+    rotationUpwardsSmoothDamp->Update(AimUpwards(aim), cameraParameters.RotationUpwardsSmoothingTime, deltaTime);
     rotationForwardSmoothDamp->Update(aim * Engine::Vector3::forward(), cameraParameters.RotationForwardSmoothingTime,
                                       deltaTime);
 
@@ -102,6 +93,27 @@ Velorun::CameraData FollowCarCameraBehaviour::CalculateCameraData(float deltaTim
     m_CameraData.rotation = Engine::Quaternion::LookRotation(rotationForwardSmoothDamp->CurrentValue(),
                                                              rotationUpwardsSmoothDamp->CurrentValue());
     return m_CameraData;
+}
+
+void FollowCarCameraBehaviour::SampleCarBeforeLookAt() {
+    if (target->IsRespawning()) return;
+    carPosition = carTransform->position();
+    carDistanceFromStart = target->DistanceFromStart();
+    carSpeedKmPerHour = target->SpeedInKmPerHour();
+}
+
+Engine::Vector3 FollowCarCameraBehaviour::SmoothPosition(Engine::Vector3 targetPosition, float smoothingTime,
+                                                         float deltaTime) {
+    return Engine::Vector3::SmoothDamp(m_CameraData.position, targetPosition, positionSmoothingVelocity, smoothingTime,
+                                       NoSpeedCap, deltaTime);
+}
+
+Engine::Quaternion FollowCarCameraBehaviour::BaseRotation(const RoadSlice& carSlice) const {
+    switch (cameraParameters.CameraRotationMethodType) {
+    case ECameraRotationMethodType::KeepInSplineLocalSpace: return carSlice.Rotation();
+    case ECameraRotationMethodType::KeepWorldYAxis: return Engine::Quaternion::LookRotation(carSlice.forward);
+    }
+    return Engine::Quaternion::identity();
 }
 
 Engine::Vector3 FollowCarCameraBehaviour::CalculateLookAtPoint(const RoadSlice& carSlice, const RoadSlice& lookAtSlice,

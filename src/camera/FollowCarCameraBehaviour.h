@@ -36,6 +36,25 @@ public:
     // Where the camera aimed at in the last computation.
     Engine::Vector3 LookAtPoint() const { return lookAtPoint; }
 
+protected:
+    // Takes the car's position, distance and speed unless it respawns (the camera keeps heading for
+    // where the car was).
+    virtual void SampleCarBeforeLookAt();
+    // For cameras that take the car's position only once the look-at point is known.
+    virtual void SampleCarAfterLookAt() {}
+    virtual Engine::Quaternion BaseRotation(const RoadSlice& carSlice) const;
+    // The up direction the rotation smoothing follows.
+    virtual Engine::Vector3 AimUpwards(Engine::Quaternion aim) const { return aim * Engine::Vector3::up(); }
+    // Eases the camera from its last position toward the target one.
+    virtual Engine::Vector3 SmoothPosition(Engine::Vector3 targetPosition, float smoothingTime, float deltaTime);
+
+    CarActor* target;
+    Engine::Transform* carTransform;
+    CameraParametersData cameraParameters;
+    Engine::Vector3 carPosition;
+    float carDistanceFromStart = 0.0f;
+    float carSpeedKmPerHour = 0.0f;
+
 private:
     Engine::Vector3 CalculateLookAtPoint(const RoadSlice& carSlice, const RoadSlice& lookAtSlice,
                                          const Engine::Matrix4x4& inverseRoadFrame) const;
@@ -43,17 +62,11 @@ private:
                                                   float deltaTime);
     float CalculateScreenAspectRatioFactor() const;
 
-    CarActor* target;
-    Engine::Transform* carTransform;
-    CameraParametersData cameraParameters;
     const RoadSlicesMap* roadSlicesMap;
     Engine::Vector3 roadSampleForwardSmoothingVelocity;
     Engine::Vector3 roadSampleUpwardsSmoothingVelocity;
     RoadSample currentRoadSample;
     Engine::Vector3 positionSmoothingVelocity;
-    Engine::Vector3 carPosition;
-    float carDistanceFromStart = 0.0f;
-    float carSpeedKmPerHour = 0.0f;
     std::optional<Vector3SmoothDamp> rotationForwardSmoothDamp;
     std::optional<Vector3SmoothDamp> rotationUpwardsSmoothDamp;
     float fovSmoothingVelocity = 0.0f;

@@ -8,7 +8,7 @@ TEST(CommandLine, ReadsEveryFlag) {
     std::string error;
     const auto line = Velorun::ParseCommandLine(
         {"--headless", "--frames", "300", "--data-dir", "/tmp/d", "--seed", "7", "--width", "720", "--height", "1280", "--debug-menu",
-         "--race", "Railway_1", "--autoplay", "--screenshot", "/tmp/s.png"},
+         "--race", "Railway_1", "--autoplay", "--first-person", "--screenshot", "/tmp/s.png"},
         error);
     ASSERT_TRUE(line) << error;
     EXPECT_TRUE(line->headless);
@@ -20,6 +20,7 @@ TEST(CommandLine, ReadsEveryFlag) {
     EXPECT_TRUE(line->debugMenu);
     EXPECT_EQ(line->race, "Railway_1");
     EXPECT_TRUE(line->autoplay);
+    EXPECT_TRUE(line->firstPerson);
     EXPECT_EQ(line->screenshot, "/tmp/s.png");
 }
 
@@ -30,6 +31,7 @@ TEST(CommandLine, DefaultsAreAWindowedRunWithoutLimits) {
     EXPECT_FALSE(line->headless);
     EXPECT_EQ(line->frames, -1);
     EXPECT_FALSE(line->debugMenu);
+    EXPECT_FALSE(line->firstPerson);
 }
 
 TEST(CommandLine, RefusesWhatItDoesNotUnderstand) {
