@@ -3,6 +3,8 @@
 #include "engine/core/Transform.h"
 #include "engine/render/InstanceList.h"
 
+#include <bit>
+
 namespace Engine {
 
 Light::Light() { InstanceList<Light>::Add(this); }
@@ -14,6 +16,20 @@ Light* Light::main() {
     for (Light* light : InstanceList<Light>::All())
         if (light->isActiveAndEnabled()) return light;
     return nullptr;
+}
+
+Light* Light::ForLayer(int layer) {
+    Light* chosen = nullptr;
+    int chosenLayers = LayerMask::LayerCount + 1;
+    for (Light* light : InstanceList<Light>::All()) {
+        if (!light->isActiveAndEnabled() || !light->mask.Contains(layer)) continue;
+        const int layers = std::popcount(light->mask.value);
+        if (layers < chosenLayers) {
+            chosen = light;
+            chosenLayers = layers;
+        }
+    }
+    return chosen;
 }
 
 } // namespace Engine

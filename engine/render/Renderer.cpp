@@ -88,6 +88,9 @@ void Renderer::Render() {
     for (RenderInterpolation* body : RenderInterpolation::All())
         if (body->isActiveAndEnabled()) interpolationOffsets.emplace_back(body->transform(), body->RenderOffset(alpha));
 
+    for (int layer = 0; layer < static_cast<int>(layerLights.size()); ++layer)
+        layerLights[static_cast<size_t>(layer)] = Light::ForLayer(layer);
+
     cameras.clear();
     for (Camera* camera : Camera::allCameras())
         if (camera->isActiveAndEnabled()) cameras.push_back(camera);
@@ -200,7 +203,8 @@ void Renderer::Collect(const Camera& camera, const Matrix4x4& worldToClip) {
         const float depth = Vector3::Dot(bounds.center - eye, forward);
         for (const std::shared_ptr<Material>& material : renderer->sharedMaterials()) {
             if (!material) continue;
-            const Draw draw{renderer, material.get(), localToWorld, buffers->vertexArray, buffers->indexCount, depth};
+            const Draw draw{renderer, material.get(), layerLights[static_cast<size_t>(layer)], localToWorld,
+                            buffers->vertexArray, buffers->indexCount, depth};
             (material->transparent() ? transparent : opaque).push_back(draw);
         }
     }
@@ -213,9 +217,6 @@ void Renderer::DrawSurfaces(const Camera& camera, const Matrix4x4& worldToClip) 
     glUniformMatrix4fv(uniforms->viewProjection, 1, GL_FALSE, worldToClip.m);
     SetVector(uniforms->cameraPosition, camera.transform()->position());
     SetVector(uniforms->cameraForward, camera.transform()->forward());
-    const Light* light = Light::main();
-    SetVector(uniforms->lightDirection, light ? light->direction() : Vector3::down());
-    SetRgb(uniforms->lightColor, light ? light->color() * light->intensity() : Color::black());
     SetRgb(uniforms->ambient, RenderSettings::ambientLight());
     glUniform1i(uniforms->fogMode, FogModeIndex());
     SetRgb(uniforms->fogColor, RenderSettings::fogColor());
@@ -232,14 +233,26 @@ void Renderer::DrawSurfaces(const Camera& camera, const Matrix4x4& worldToClip) 
     glFrontFace(GL_CW);
     glDisable(GL_BLEND);
     glDepthMask(GL_TRUE);
-    for (const Draw& draw : opaque) Submit(draw);
+    SetLight(nullptr);
+    const Light* current = nullptr;
+    // Draws are not grouped by light: the uniforms change only where the light does.
+    const auto submitLit = [this, &current](const Draw& draw) {
+        if (draw.light != current) SetLight(current = draw.light);
+        Submit(draw);
+    };
+    for (const Draw& draw : opaque) submitLit(draw);
     glEnable(GL_BLEND);
     glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
     glDepthMask(GL_FALSE);
-    for (const Draw& draw : transparent) Submit(draw);
+    for (const Draw& draw : transparent) submitLit(draw);
     glDepthMask(GL_TRUE);
     glDisable(GL_BLEND);
     glBindVertexArray(0);
+}
+
+void Renderer::SetLight(const Light* light) {
+    SetVector(uniforms->lightDirection, light ? light->direction() : Vector3::down());
+    SetRgb(uniforms->lightColor, light ? light->color() * light->intensity() : Color::black());
 }
 
 void Renderer::Submit(const Draw& draw) {

@@ -1,9 +1,11 @@
 #pragma once
 
 #include "engine/core/EngineModule.h"
+#include "engine/core/LayerMask.h"
 #include "engine/math/Matrix4x4.h"
 #include "engine/render/EffectGeometry.h"
 
+#include <array>
 #include <memory>
 #include <string>
 #include <utility>
@@ -14,6 +16,7 @@ namespace Engine {
 class Camera;
 class EffectBatch;
 class EffectRenderer;
+class Light;
 class Material;
 class MeshBufferCache;
 class MeshRenderer;
@@ -24,8 +27,9 @@ class Window;
 struct SurfaceUniforms;
 
 // Draws every enabled camera, lowest depth first: the sky or clear colour, then the active mesh
-// renderers on the camera's layers that pass its culling, opaque first and transparent far to near,
-// then particles and trails (far to near, each in one draw), then the camera's blur pass. With a window it presents the frame afterwards. Needs a current GL
+// renderers on the camera's layers that pass its culling, each lit by its layer's light (Light::ForLayer),
+// opaque first and transparent far to near, then particles and trails (far to near, each in one draw),
+// then the camera's blur pass. With a window it presents the frame afterwards. Needs a current GL
 // context from construction on; headless runs simply do not add it.
 //
 // Add it after the physics module: it records the poses of interpolated bodies after each fixed step.
@@ -52,6 +56,7 @@ private:
     struct Draw {
         MeshRenderer* renderer;
         const Material* material;
+        const Light* light;
         Matrix4x4 localToWorld;
         unsigned vertexArray;
         int indexCount;
@@ -63,6 +68,7 @@ private:
     void Collect(const Camera& camera, const Matrix4x4& worldToClip);
     void DrawSurfaces(const Camera& camera, const Matrix4x4& worldToClip);
     void Submit(const Draw& draw);
+    void SetLight(const Light* light);
     void DrawEffects(const Camera& camera, const Matrix4x4& worldToClip);
     void ApplyBlur(const Camera& camera, unsigned outputFramebuffer, int width, int height);
     Matrix4x4 DrawnLocalToWorld(Transform* transform) const;
@@ -82,6 +88,8 @@ private:
     // Few bodies move by fixed steps, so a flat list beats a map and keeps frames free of allocations.
     std::vector<std::pair<const Transform*, Matrix4x4>> interpolationOffsets;
     std::vector<Camera*> cameras;
+    // Which light each layer takes, looked up once per frame.
+    std::array<const Light*, LayerMask::LayerCount> layerLights{};
     std::vector<Draw> opaque;
     std::vector<Draw> transparent;
     std::string screenshotPath;

@@ -1,0 +1,154 @@
+#include "src/render_scenes/GarageCarPreview.h"
+
+#include "src/cars/CarActor.h"
+#include "src/cars/CarVisualConfigurator.h"
+#include "src/core/Action.h"
+#include "src/core/ObjectExtensions.h"
+#include "src/level/Constants.h"
+#include "src/progression/CarBank.h"
+#include "src/progression/CarNeonsBank.h"
+#include "src/progression/CarSkinsBank.h"
+#include "src/progression/CarTiresBank.h"
+#include "src/progression/PlayerProfile.h"
+#include "src/render_scenes/RenderSceneLoader.h"
+#include "src/render_scenes/SingleObjectRenderScene.h"
+
+#include "engine/core/Debug.h"
+#include "engine/core/Transform.h"
+#include "engine/physics/Rigidbody.h"
+#include "engine/physics/WheelCollider.h"
+#include "engine/resources/Resources.h"
+
+#include <array>
+
+namespace Tarvo::Velorun {
+
+namespace {
+
+// The neon that gives no light: only then does the stage's shadow show under the car.
+constexpr int NoLightNeonId = 1;
+
+} // namespace
+
+bool GarageCarPreview::IsSceneLoading() const { return carRenderScene && carRenderScene->IsLoading(); }
+
+SingleObjectRenderScene* GarageCarPreview::LoadedScene() const {
+    if (!carRenderScene || !carRenderScene->IsLoaded()) return nullptr;
+    return dynamic_cast<SingleObjectRenderScene*>(carRenderScene->CurrentRenderScene());
+}
+
+void GarageCarPreview::Preload() { StartLoading(); }
+
+void GarageCarPreview::StartLoading() {
+    if (!carRenderScene) {
+        Engine::Debug::LogError("GarageCarPreview '" + gameObject()->name() + "' has no render scene loader");
+        return;
+    }
+    // The loader's routine may outlive this preview.
+    carRenderScene->Load([self = Engine::Ref<GarageCarPreview>(this)] {
+        if (self) self->OnSceneLoaded();
+    });
+}
+
+void GarageCarPreview::OnSceneLoaded() {
+    auto* scene = carRenderScene ? dynamic_cast<SingleObjectRenderScene*>(carRenderScene->CurrentRenderScene()) : nullptr;
+    if (!scene) {
+        Engine::Debug::LogError("The scene of GarageCarPreview '" + gameObject()->name() + "' is not a SingleObjectRenderScene");
+        return;
+    }
+    if (m_RequestedCar && !(m_Configurator && m_ShownCar == m_RequestedCar)) ShowCar(*scene);
+    if (m_IsShown) scene->EnableRender();
+}
+
+void GarageCarPreview::SetShown(bool isOn) {
+    m_IsShown = isOn;
+    SingleObjectRenderScene* scene = LoadedScene();
+    if (isOn && scene) scene->EnableRender();
+    else if (isOn) StartLoading();
+    else if (scene) scene->DisableRender();
+}
+
+void GarageCarPreview::SetCar(int carId, int carTier) {
+    if (lockedObj) {
+        PlayerProfile* profile = PlayerProfile::Current();
+        lockedObj->SetActive(!profile || !profile->CarDatas().IsReceived(carId));
+    }
+    m_RequestedCar = CarChoice{carId, carTier};
+    if (SingleObjectRenderScene* scene = LoadedScene()) ShowCar(*scene);
+}
+
+void GarageCarPreview::ShowCar(SingleObjectRenderScene& scene) {
+    const CarTier* tier = CarBank::Instance().GetCarTier(m_RequestedCar->carId, m_RequestedCar->carTier);
+    if (!tier) return;
+    Engine::GameObject* car = scene.Spawn(Engine::Resources::Load<Engine::Prefab>(Constants::PlayerCarPath));
+    if (!car) return;
+    // A still copy: nothing of it drives, collides or listens.
+    for (Engine::Behaviour* behaviour : car->GetComponentsInChildren<Engine::Behaviour>(true)) behaviour->SetEnabled(false);
+    for (Engine::Rigidbody* body : car->GetComponentsInChildren<Engine::Rigidbody>(true)) body->SetIsKinematic(true);
+
+    CarVisualConfigurator* configurator = car->GetComponentInChildren<CarVisualConfigurator>(true);
+    if (!configurator) configurator = car->AddComponent<CarVisualConfigurator>();
+    configurator->visualOnly = true;
+    AddWheelPlaceholders(*configurator);
+    m_Configurator = configurator;
+    m_Scene = &scene;
+    m_ShownCar = m_RequestedCar;
+    configurator->SetCar(*tier);
+    PutOnRenderLayer();
+    DressTire();
+    DressSkin();
+    DressNeon();
+}
+
+void GarageCarPreview::AddWheelPlaceholders(CarVisualConfigurator& configurator) {
+    const CarActor* actor = configurator.GetComponent<CarActor>();
+    if (!actor) return;
+    const std::array<Engine::Ref<Engine::GameObject>*, 4> tires{&configurator.tireForwardLeft, &configurator.tireForwardRight,
+                                                                &configurator.tireBackLeft, &configurator.tireBackRight};
+    for (size_t i = 0; i < tires.size() && i < actor->wheelColliders.size(); ++i) {
+        if (*tires[i]) continue;
+        Engine::GameObject* mount = Engine::GameObject::Create("WheelModel");
+        mount->transform()->SetParent(actor->wheelColliders[i]->transform(), false);
+        *tires[i] = mount;
+    }
+}
+
+void GarageCarPreview::PutOnRenderLayer() const {
+    if (m_Configurator) Extensions::SetLayerForAllInChildAndParent(*m_Configurator->gameObject(), Constants::GarageSceneLayer());
+}
+
+void GarageCarPreview::ApplyTire(int tireId) {
+    m_TireId = tireId;
+    DressTire();
+}
+
+void GarageCarPreview::ApplySkin(int skinId) {
+    m_SkinId = skinId;
+    DressSkin();
+}
+
+void GarageCarPreview::ApplyNeon(int neonId) {
+    m_NeonId = neonId;
+    DressNeon();
+}
+
+void GarageCarPreview::DressTire() const {
+    if (!m_Configurator || !m_TireId) return;
+    if (const CarTire* tire = CarTiresBank::Instance().GetItemT(*m_TireId)) m_Configurator->ApplyTire(*tire);
+    // New wheel models.
+    PutOnRenderLayer();
+}
+
+void GarageCarPreview::DressSkin() const {
+    if (!m_Configurator || !m_SkinId) return;
+    if (const CarSkin* skin = CarSkinsBank::Instance().GetItemT(*m_SkinId)) m_Configurator->ApplySkin(*skin);
+}
+
+void GarageCarPreview::DressNeon() const {
+    if (!m_Configurator || !m_NeonId) return;
+    if (const CarNeon* neon = CarNeonsBank::Instance().GetItemT(*m_NeonId)) m_Configurator->ApplyNeon(*neon);
+    PutOnRenderLayer();
+    if (m_Scene && m_Scene->FakeShadow) m_Scene->FakeShadow->SetActive(*m_NeonId == NoLightNeonId);
+}
+
+} // namespace Tarvo::Velorun

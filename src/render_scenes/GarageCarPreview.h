@@ -1,0 +1,66 @@
+#pragma once
+
+#include "engine/core/Behaviour.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Object.h"
+
+#include <optional>
+
+namespace Tarvo::Velorun {
+
+class CarVisualConfigurator;
+class RenderSceneLoader;
+class SingleObjectRenderScene;
+
+// The garage's big car view: a still copy of the player's car in a single-object render scene, dressed as
+// the garage asks. The preview shows what was asked last: a car asked for before its scene has loaded is
+// put in as soon as the scene is there.
+class GarageCarPreview : public Engine::Behaviour {
+public:
+    // Shown for a car the player does not own.
+    Engine::Ref<Engine::GameObject> lockedObj;
+    // Loads a SingleObjectRenderScene.
+    Engine::Ref<RenderSceneLoader> carRenderScene;
+
+    bool IsShown() const { return m_IsShown; }
+    bool IsSceneLoading() const;
+    // Null until a car has been put in.
+    CarVisualConfigurator* carConfigurator() const { return m_Configurator.Get(); }
+
+    void Preload();
+    void SetShown(bool isOn);
+    void SetCar(int carId, int carTier);
+    void ApplyTire(int tireId);
+    void ApplySkin(int skinId);
+    void ApplyNeon(int neonId);
+
+private:
+    struct CarChoice {
+        int carId = 0;
+        int carTier = 0;
+        bool operator==(const CarChoice&) const = default;
+    };
+
+    SingleObjectRenderScene* LoadedScene() const;
+    void StartLoading();
+    void OnSceneLoaded();
+    void ShowCar(SingleObjectRenderScene& scene);
+    // Empty wheel mounts under the car's wheel colliders, for the wheel models to take their place.
+    static void AddWheelPlaceholders(CarVisualConfigurator& configurator);
+    void PutOnRenderLayer() const;
+    void DressTire() const;
+    void DressSkin() const;
+    void DressNeon() const;
+
+    bool m_IsShown = false;
+    std::optional<CarChoice> m_RequestedCar;
+    std::optional<CarChoice> m_ShownCar;
+    std::optional<int> m_TireId;
+    std::optional<int> m_SkinId;
+    std::optional<int> m_NeonId;
+    Engine::Ref<CarVisualConfigurator> m_Configurator;
+    // The scene the car was put in.
+    Engine::Ref<SingleObjectRenderScene> m_Scene;
+};
+
+} // namespace Tarvo::Velorun
