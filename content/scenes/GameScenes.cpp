@@ -3,11 +3,12 @@
 #include "content/cars/CarBodies.h"
 #include "content/cars/CarPrefabs.h"
 #include "content/levels/LevelPrefabs.h"
+#include "content/render_scenes/RenderScenes.h"
+#include "src/core/EnterPoint.h"
 #include "src/level/GameLayers.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
-#include "src/core/EnterPoint.h"
 
 namespace Tarvo::Velorun::Content {
 
@@ -16,6 +17,7 @@ void RegisterGameContent() {
     LevelPrefabs::RegisterAll();
     CarPrefabs::RegisterAll();
     CarBodies::RegisterAll();
+    RenderScenes::RegisterAll();
     Engine::SceneManager::RegisterScene(StartupSceneName, [](Engine::Scene&) {
         Engine::GameObject::Create("EnterPoint")->AddComponent<Startup::EnterPoint>();
     });

@@ -12,12 +12,6 @@ Light::~Light() { InstanceList<Light>::Remove(this); }
 
 Vector3 Light::direction() const { return transform()->forward(); }
 
-Light* Light::main() {
-    for (Light* light : InstanceList<Light>::All())
-        if (light->isActiveAndEnabled()) return light;
-    return nullptr;
-}
-
 Light* Light::ForLayer(int layer) {
     Light* chosen = nullptr;
     int chosenLayers = LayerMask::LayerCount + 1;

@@ -24,8 +24,6 @@ public:
     LayerMask cullingMask() const { return mask; }
     void SetCullingMask(LayerMask value) { mask = value; }
 
-    // The first active and enabled light; null when there is none.
-    static Light* main();
     // The light of objects on the layer: of the active and enabled lights whose culling mask holds it, the
     // one holding the fewest layers, so a light set up for a few layers (a preview stage) wins over the sun
     // wherever the two overlap; the first made on a tie. Null when none reaches the layer.
