@@ -6,6 +6,7 @@
 #include "src/cars/CarBody.h"
 #include "src/cars/CarTrigger.h"
 #include "src/level/Constants.h"
+#include "src/level/GameLayers.h"
 #include "src/obstacles/CarObstacleBounds.h"
 
 #include "engine/core/GameObject.h"
@@ -45,7 +46,6 @@ struct BodyDefinition {
 
 // Ground under the wheels, measured from the car's pivot.
 constexpr float GroundY = -0.49f;
-constexpr float TriggerMargin = 0.1f;
 
 const std::array<BodyDefinition, 25> Bodies{{
     {"Pebble_T1", Model::Pebble, 1, {0.95f, 0.85f, 0.3f}},   {"Pebble_T2", Model::Pebble, 2, {0.95f, 0.85f, 0.3f}},
@@ -258,10 +258,12 @@ GameObject* BuildBody(const BodyDefinition& definition) {
     AddRenderer(shadow, CarBodyMeshes::Combine({CarBodyMeshes::Box(Vector3::zero(), {2.3f, 0.002f, shape.halfLength * 2.0f + 0.5f})}),
                 ShadowMaterial());
 
+    // Exactly the body: a car that misses an obstacle by a hair is not punished for it.
     GameObject* triggerObject = Child(root, "Trigger");
+    triggerObject->SetLayer(GameLayers::CarTrigger);
     auto* box = triggerObject->AddComponent<Engine::BoxCollider>();
     box->SetCenter(bounds.center);
-    box->SetSize(bounds.size() + Vector3::one() * (TriggerMargin * 2.0f));
+    box->SetSize(bounds.size());
     box->SetIsTrigger(true);
     body->Trigger = triggerObject->AddComponent<CarTrigger>();
 

@@ -2,6 +2,7 @@
 
 #include "src/cars/CarActor.h"
 #include "src/cars/CarTrigger.h"
+#include "src/cars/CarVisualConfigurator.h"
 #include "src/level/GameLayers.h"
 
 #include "engine/core/GameObject.h"
@@ -68,8 +69,8 @@ GameObject* CarChassis::Build(const CarChassisSpec& spec, std::shared_ptr<CarMov
     actor->carExplosionVFX = Child(root, "Explosion", Vector3::zero());
     actor->carExplosionVFX->SetActive(false);
 
-    // Contacts with obstacles and other cars reach the actor through this volume; a swapped-in visual
-    // body brings its own.
+    // Contacts with obstacles and other cars reach the actor through this volume until a visual body
+    // brings its own.
     GameObject* triggerObject = Child(root, "Trigger", Vector3::zero());
     triggerObject->SetLayer(GameLayers::CarTrigger);
     auto* trigger = triggerObject->AddComponent<Engine::BoxCollider>();
@@ -77,7 +78,8 @@ GameObject* CarChassis::Build(const CarChassisSpec& spec, std::shared_ptr<CarMov
     // Exactly the body: a car that misses an obstacle by a hair is not punished for it.
     trigger->SetSize(spec.bodySize);
     trigger->SetIsTrigger(true);
-    triggerObject->AddComponent<CarTrigger>()->SetCarActor(actor);
+    actor->UseContactVolume(triggerObject->AddComponent<CarTrigger>());
+    root->AddComponent<CarVisualConfigurator>();
     return root;
 }
 

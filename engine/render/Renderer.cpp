@@ -143,8 +143,14 @@ void Renderer::DrawCamera(Camera& camera) {
     const int width = camera.pixelWidth();
     const int height = camera.pixelHeight();
     const unsigned output = target ? target->Framebuffer() : 0;
-    const PostProcessPass* pass = camera.GetComponent<PostProcessPass>();
-    const bool blurred = pass && pass->IsActive();
+    // One pass per frame: the first of the camera's passes that is on.
+    const PostProcessPass* pass = nullptr;
+    for (const PostProcessPass* candidate : camera.gameObject()->GetComponents<PostProcessPass>())
+        if (candidate->IsActive()) {
+            pass = candidate;
+            break;
+        }
+    const bool blurred = pass != nullptr;
     glBindFramebuffer(GL_FRAMEBUFFER, blurred ? BlurSource(width, height).Framebuffer() : output);
     glViewport(0, 0, width, height);
 
@@ -153,7 +159,7 @@ void Renderer::DrawCamera(Camera& camera) {
     Collect(camera, worldToClip);
     DrawSurfaces(camera, worldToClip);
     DrawEffects(camera, worldToClip);
-    if (blurred) ApplyBlur(camera, output, width, height);
+    if (blurred) ApplyBlur(*pass, output, width, height);
 }
 
 void Renderer::Clear(const Camera& camera, const Matrix4x4& worldToClip) {
@@ -296,8 +302,7 @@ void Renderer::DrawEffects(const Camera& camera, const Matrix4x4& worldToClip) {
     effects->End();
 }
 
-void Renderer::ApplyBlur(const Camera& camera, unsigned outputFramebuffer, int width, int height) {
-    const PostProcessPass& pass = *camera.GetComponent<PostProcessPass>();
+void Renderer::ApplyBlur(const PostProcessPass& pass, unsigned outputFramebuffer, int width, int height) {
     glBindFramebuffer(GL_FRAMEBUFFER, outputFramebuffer);
     glViewport(0, 0, width, height);
     glDisable(GL_DEPTH_TEST);

@@ -20,6 +20,7 @@ class Light;
 class Material;
 class MeshBufferCache;
 class MeshRenderer;
+class PostProcessPass;
 class RenderTexture;
 class ShaderProgram;
 class Transform;
@@ -70,7 +71,7 @@ private:
     void Submit(const Draw& draw);
     void SetLight(const Light* light);
     void DrawEffects(const Camera& camera, const Matrix4x4& worldToClip);
-    void ApplyBlur(const Camera& camera, unsigned outputFramebuffer, int width, int height);
+    void ApplyBlur(const PostProcessPass& pass, unsigned outputFramebuffer, int width, int height);
     Matrix4x4 DrawnLocalToWorld(Transform* transform) const;
     RenderTexture& BlurSource(int width, int height);
 

@@ -213,7 +213,7 @@ void AICarActor::RebuildMovementTrajectory(float deltaTime, bool trajectoryWasFo
     if (!limiter.IsTrajectoryCanBeRebuilded(InstanceID())) return;
     movementTrajectoryRebuildIntervalTimer = 0.0f;
     movementTrajectory = ObstacleAvoidanceTrajectoryBuilder::BuildTrajectoryAroundObstacles(
-        ObstacleBounds()->GetInstanceID(), LateralOffset(), DistanceFromStart(), SpeedInKmPerHour(), CarBounds());
+        ObstacleBounds() ? ObstacleBounds()->GetInstanceID() : 0, LateralOffset(), DistanceFromStart(), SpeedInKmPerHour(), CarBounds());
     if (trajectoryWasFollowed && (!movementTrajectory || movementTrajectory->empty())) OnMovementTrajectoryCompleted();
 }
 

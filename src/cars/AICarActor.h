@@ -85,6 +85,8 @@ public:
     void ClampSpeedByDistanceToObstacle();
 
     bool IsFinished() const { return isFinished; }
+    // A bot races on until the finish, even while it brakes for an obstacle.
+    bool WantsToDrive() const override { return !isFinished; }
     // True after a rubber-band step that found the player slow with this bot behind or level.
     bool IsHeldByPlayerLowSpeed() const { return isHeldByPlayerLowSpeed; }
     const CarStoppingAnimation& StoppingAnimation() const { return stoppingAnimation; }

@@ -1,5 +1,6 @@
 #include "src/cars/CarActor.h"
 
+#include "src/cars/CarTrigger.h"
 #include "src/core/EventManager.h"
 #include "src/core/IRegisterableExtensions.h"
 #include "src/core/IUpdaterExtensions.h"
@@ -40,8 +41,28 @@ Vector3 RoadPointBelow(const Vector3& origin, const Vector3& direction, float le
 void CarActor::Awake() {
     m_CarInstanceID = GetInstanceID();
     if (!m_Rigidbody) m_Rigidbody = GetComponent<Engine::Rigidbody>();
-    obstacleBounds = gameObject()->AddComponent<CarObstacleBounds>();
-    obstacleBounds->SetCarActor(this);
+    UseObstacleBounds(gameObject()->AddComponent<CarObstacleBounds>());
+}
+
+void CarActor::UseContactVolume(CarTrigger* trigger) {
+    if (!trigger || trigger == contactVolume.Get()) return;
+    if (CarTrigger* old = contactVolume.Get()) {
+        if (old->gameObject() == gameObject())
+            Engine::World::Destroy(old);
+        else
+            Engine::World::Destroy(old->gameObject());
+    }
+    trigger->SetCarActor(this);
+    contactVolume = trigger;
+}
+
+void CarActor::UseObstacleBounds(Velorun::CarObstacleBounds* bounds) {
+    if (!bounds || bounds == obstacleBounds.Get()) return;
+    if (Velorun::CarObstacleBounds* old = obstacleBounds.Get()) Engine::World::Destroy(old);
+    bounds->SetCarActor(this);
+    // Others see the car by its own box, whichever part carries it.
+    bounds->m_Bounds = carBounds;
+    obstacleBounds = bounds;
 }
 
 void CarActor::OnDisable() {
@@ -68,7 +89,7 @@ void CarActor::Setup(const Vector3& position, const Quaternion& rotation, const 
     carCrashEventDetector = std::make_unique<CarCrashEventDetector>(this, m_Rigidbody, map);
     pinnedTimer = 0.0f;
     pinnedCheckPosition = m_Rigidbody ? m_Rigidbody->position() : Vector3::zero();
-    obstacleBounds->m_Bounds = carBounds;
+    if (obstacleBounds) obstacleBounds->m_Bounds = carBounds;
     targetPositionTargetLateralOffset = 0.0f;
     targetPositionCurrentLateralOffsetValue = 0.0f;
     lateralOffsetSmoothingVelocity = 0.0f;
@@ -181,13 +202,20 @@ void CarActor::UpdateObject(float deltaTime) {
 }
 
 bool CarActor::IsPinned(float deltaTime) {
-    // By how far the body really went: wedged, it can report speed while going nowhere.
+    // By how far the body really went over the whole time: wedged, it reports speed while going nowhere,
+    // and now and then it lurches a little, so a single step proves nothing.
     const Vector3 position = m_Rigidbody->position();
-    const float movedKmPerHour = deltaTime > 0.0f ? Vector3::Distance(position, pinnedCheckPosition) / deltaTime * 3.6f : 0.0f;
+    if (!WantsToDrive()) {
+        pinnedTimer = 0.0f;
+        pinnedCheckPosition = position;
+        return false;
+    }
+    pinnedTimer += deltaTime;
+    if (pinnedTimer < PinnedDetectionTime) return false;
+    const bool pinned = Vector3::Distance(position, pinnedCheckPosition) < PinnedSpeedKmPerHour / 3.6f * pinnedTimer;
+    pinnedTimer = 0.0f;
     pinnedCheckPosition = position;
-    const bool held = movementModule->IsAccelerating() && movedKmPerHour < PinnedSpeedKmPerHour;
-    pinnedTimer = held ? pinnedTimer + deltaTime : 0.0f;
-    return pinnedTimer >= PinnedDetectionTime;
+    return pinned;
 }
 
 void CarActor::UpdateCurrentRoadSlice() {

@@ -27,6 +27,7 @@ class WheelCollider;
 namespace Tarvo::Velorun {
 
 class CarObstacleBounds;
+class CarTrigger;
 class RoadSlicesMap;
 
 // The component on every racing car. Each physics step it finds the car on the road map, measures the
@@ -68,6 +69,8 @@ public:
     virtual float TargetPositionLateralOffsetChangeSmoothingMaxSpeed() const = 0;
     virtual float TargetPositionOffset() const { return targetPositionOffset; }
     virtual bool CanAccelerate() const { return !m_IsRespawning; }
+    // Whether the car means to get going: a car that does but barely moves for a while is wedged.
+    virtual bool WantsToDrive() const { return IsAccelerating(); }
     // Places the car on the road; it rests kinematic until its first acceleration.
     virtual void Setup(const Engine::Vector3& position, const Engine::Quaternion& rotation, const Velorun::RoadSlicesMap* map);
     virtual void TriggerRespawn(float distanceFromStart, float respawnDelay);
@@ -88,6 +91,10 @@ public:
     void Respawn();
     void RecreateRigidBody();
     void SetCenterOfMass(Engine::Transform* centerOfMassTransform);
+    // The volume through which obstacles and other cars reach this car, and how the others see it. A new
+    // one replaces the car's current one (destroyed), as when a visual body brings its own.
+    void UseContactVolume(CarTrigger* trigger);
+    void UseObstacleBounds(Velorun::CarObstacleBounds* bounds);
     float GetMaxLateralOffsetAllowed() const;
 
     Engine::Rigidbody* Rigidbody() const { return m_Rigidbody; }
@@ -97,7 +104,8 @@ public:
     // Null before the first set-up.
     const CarCrashEventDetector* CrashEventDetector() const { return carCrashEventDetector.get(); }
     // How other cars see this one; its box follows carBounds from set-up on.
-    Velorun::CarObstacleBounds* ObstacleBounds() const { return obstacleBounds; }
+    Velorun::CarObstacleBounds* ObstacleBounds() const { return obstacleBounds.Get(); }
+    CarTrigger* ContactVolume() const { return contactVolume.Get(); }
     bool IsRespawning() const { return m_IsRespawning; }
     bool IsAboveRoad() const { return m_IsAboveRoad; }
     const RoadSample& LastFrameRoadSample() const { return m_LastFrameFrameRoadSample; }
@@ -133,7 +141,8 @@ private:
 
     std::unique_ptr<CarCrashEventDetector> carCrashEventDetector;
     std::unique_ptr<CarMovementModule> movementModule;
-    Velorun::CarObstacleBounds* obstacleBounds = nullptr;
+    Engine::Ref<Velorun::CarObstacleBounds> obstacleBounds;
+    Engine::Ref<CarTrigger> contactVolume;
     const Velorun::RoadSlicesMap* roadSlicesMap = nullptr;
     bool m_IsRespawning = false;
     float m_DistanceFromStart = 0.0f;

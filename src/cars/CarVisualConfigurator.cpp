@@ -31,11 +31,11 @@ struct BodyBinding {
     Engine::Ref<CarBody> body;
 };
 
-// The trigger and the obstacle bounds belong to the actor at once; the rigid body is rebuilt a frame later,
+// The body's trigger and obstacle bounds replace the car's at once; the rigid body is rebuilt a frame later,
 // once the old body is gone, so it is made around the new body's colliders.
 Engine::Routine BindBodyToActor(BodyBinding binding) {
-    if (binding.body->Trigger) binding.body->Trigger->SetCarActor(binding.actor.Get());
-    if (binding.body->CarObstacleBounds) binding.body->CarObstacleBounds->SetCarActor(binding.actor.Get());
+    binding.actor->UseContactVolume(binding.body->Trigger);
+    binding.actor->UseObstacleBounds(binding.body->CarObstacleBounds);
     co_await Engine::NextFrame();
     if (!binding.actor || !binding.body) co_return;
     binding.actor->RecreateRigidBody();

@@ -1,9 +1,12 @@
 #include "src/cars/PlayerCarActor.h"
 
+#include "src/cars/CarVisualConfigurator.h"
+
 #include "src/core/EventManager.h"
 #include "src/core/SingletonRegistry.h"
 #include "src/core/The.h"
 #include "src/level/GlobalGameParameters.h"
+#include "src/progression/CarLook.h"
 #include "src/progression/CarTier.h"
 #include "src/progression/PlayerProfile.h"
 #include "src/progression/Spec.h"
@@ -99,8 +102,8 @@ void PlayerCarActor::ApplyCurrentCarUpgrades() {
     const int carId = profile->SelectedCarID();
     const CarTier* tier = UnlockCommonHelper::GetCurrentTierOf(carId);
     if (!tier) return;
-    // Dressing the body with the tier, tire, skin and neon is the car visual configurator's work.
     s_LoadedCarName = tier->carAssetName;
+    if (auto* configurator = car->GetComponent<CarVisualConfigurator>()) CarLook::Selected().DressIn(*configurator);
     car->m_MaxSpeedByCarTier = UpgradeCarHelper::GetSpecValueCurrent(carId, Spec::TopSpeed);
 }
 

@@ -266,7 +266,11 @@ void RaceSession::OnCarRespawned(CarActor* car) {
     CarRaceStats& stats = report.cars[static_cast<size_t>(i)];
     ++stats.respawns;
     if (OverlapsAnything(*car)) ++stats.respawnOverlaps;
-    watches[static_cast<size_t>(i)].offRoadStreak = 0.0f;
+    CarWatch& watch = watches[static_cast<size_t>(i)];
+    watch.offRoadStreak = 0.0f;
+    // A respawn may put the car well back; its progress counts from where it starts again.
+    watch.lastProgressDistance = car->DistanceFromStart();
+    watch.lastProgressTime = raceTime;
 }
 
 void RaceSession::OnCarFinished(CarActor* car) {

@@ -4,6 +4,7 @@
 #include "src/cars/CarMovementExportImport.h"
 #include "src/cars/CarSkinMaterial.h"
 #include "src/cars/CarTrigger.h"
+#include "src/level/GameLayers.h"
 #include "src/obstacles/CarObstacleBounds.h"
 #include "src/progression/BossBank.h"
 #include "src/progression/CarBank.h"
@@ -80,7 +81,9 @@ TEST_F(CarBodiesTest, EveryCatalogueAndBossBodyBuildsWithItsSimulationParts) {
         // About the size of the physical car: 1.8 m across, 4.2 m long.
         EXPECT_NEAR(bounds.size().x, 1.9f, 0.25f);
         EXPECT_NEAR(bounds.size().z, 4.3f, 0.6f);
-        EXPECT_GT(volume->size().x, bounds.size().x);
+        // The contact volume is the body exactly and looks only for obstacles and cars.
+        EXPECT_EQ(volume->size(), bounds.size());
+        EXPECT_EQ(body->Trigger->gameObject()->layer(), Tarvo::Velorun::GameLayers::CarTrigger);
         EXPECT_FALSE(body->CarObstacleBounds->IsLethal());
     }
     EXPECT_TRUE(log->errors.empty());

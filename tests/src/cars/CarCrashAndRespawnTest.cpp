@@ -8,6 +8,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
+#include "engine/physics/BoxCollider.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/physics/WheelCollider.h"
 
@@ -121,6 +122,28 @@ TEST_F(CarCrashAndRespawnTest, ACarPushedPastTheRoadEdgeIsDetectedAndRespawned) 
     EXPECT_GE(falls[0].position.x, MapWidth * 0.5f);
     EXPECT_NEAR(car->DistanceFromStart(), falls[0].distanceFromStart - Rollback(*car), 0.2f);
     ExpectUprightOnTheRoadCentre(*car);
+}
+
+// A car held in place while it drives, even one that now and then lurches a little, is put back on the road
+// after the detection time; a car that gets nowhere because it does not drive is left alone.
+TEST_F(CarCrashAndRespawnTest, ACarWedgedWhileDrivingIsRespawned) {
+    PlayerCarActor* car = PlacePlayerCar(BuildStraightRoad(600.0f, MapWidth), 10.0f);
+    ASSERT_NE(car, nullptr);
+    auto* block = Engine::GameObject::Create("Block");
+    block->transform()->SetPosition({0.0f, 1.0f, 30.0f});
+    block->AddComponent<Engine::BoxCollider>()->SetSize({MapWidth, 2.0f, 1.0f});
+    RunFrames(250);
+    EXPECT_EQ(respawns, 0);
+    car->EnableCarAcceleration();
+    int frames = 0;
+    for (; frames < 600 && respawns == 0; ++frames) {
+        // A shove forward every half second, as a wedged car lurches.
+        if (frames % 25 == 0) car->Rigidbody()->SetPosition(car->Rigidbody()->position() + Vector3{0.0f, 0.0f, 0.05f});
+        RunFrames(1);
+    }
+    EXPECT_EQ(respawns, 1);
+    EXPECT_EQ(deaths, 1);
+    EXPECT_LT(car->DistanceFromStart(), 30.0f);
 }
 
 TEST_F(CarCrashAndRespawnTest, ACarTurnedUpsideDownIsDetectedAndRespawnedUpright) {

@@ -1,7 +1,9 @@
 #pragma once
 
+#include "content/cars/CarBodies.h"
 #include "content/levels/LevelPrefabs.h"
 #include "src/level/RaceSession.h"
+#include "src/progression/PlayerProfile.h"
 #include "tests/src/cars/CarTestFixture.h"
 
 #include "engine/input/ScriptedInput.h"
@@ -20,6 +22,9 @@ protected:
         CarTestFixture::SetUp();
         Engine::Screen::SetSize(1080, 1920);
         loop->AddModule(&finger);
+        // The cars race in their looks, as in the game; the player's car wears the new profile's selection.
+        Tarvo::Velorun::Content::CarBodies::RegisterAll();
+        Tarvo::Velorun::PlayerProfile::CreateNew();
         ASSERT_GT(Tarvo::Velorun::LevelPrefabs::RegisterAll(), 0);
     }
     void TearDown() override {
