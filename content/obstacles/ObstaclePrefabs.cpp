@@ -2,6 +2,7 @@
 
 #include "content/obstacles/ObstacleParts.h"
 #include "content/obstacles/RendererBoundCollider.h"
+#include "content/vfx/VFXPrefabs.h"
 
 #include "src/animation/RendererBlinker.h"
 #include "src/animation/RigidbodyRotation.h"
@@ -98,6 +99,7 @@ void AddBrokenPieces(const Assembly& a, int pieces, const std::function<void(Gam
         starter->obstacleParts.emplace_back(piece->transform());
     }
     a.obstacle->replaceObstacleObjectOnInteraction = broken;
+    a.obstacle->VFXOnInteraction = Content::VFXPrefabs::ObstacleBreak;
     a.obstacle->oneTimeInteraction = true;
     a.obstacle->disableOnInteraction = true;
 }
@@ -111,6 +113,7 @@ Engine::Rigidbody* AddKinematicBody(GameObject* object, float mass) {
 
 GameObject* Barrier() {
     Assembly a = Begin("Barrier", {0.0f, 0.6f, 0.0f}, {2.0f, 1.2f, 0.5f}, true, true);
+    a.obstacle->VFXOnInteraction = Content::VFXPrefabs::Sparks;
     for (float x : {-0.9f, 0.9f})
         ObstacleParts::AddShape(a.body, Shape::Box, {x, 0.55f, 0.0f}, {0.15f, 1.1f, 0.15f}, ObstacleParts::Steel());
     ObstacleParts::AddStripedBar(a.body, {0.0f, 0.85f, -0.1f}, {2.0f, 0.45f, 0.2f}, 6, ObstacleParts::Red(), ObstacleParts::White());
@@ -170,6 +173,7 @@ GameObject* CrateStack() {
 
 GameObject* PopUpWall() {
     Assembly a = Begin("PopUpWall", {0.0f, 0.8f, 0.0f}, {3.0f, 1.6f, 0.5f}, true, true);
+    a.obstacle->VFXOnInteraction = Content::VFXPrefabs::Sparks;
     // Lowered out of sight until a car comes close; the slot in the road stays visible.
     a.obstacle->initialState = EInitialState::Disabled;
     ObstacleParts::AddStripedBar(a.root, {0.0f, 0.02f, 0.0f}, {3.2f, 0.04f, 0.6f}, 8, ObstacleParts::Yellow(), ObstacleParts::Black());
@@ -217,6 +221,7 @@ GameObject* Sweeper() {
 
 GameObject* Blinker() {
     Assembly a = Begin("Blinker", {0.0f, 0.7f, 0.0f}, {3.6f, 1.4f, 0.3f}, true, true);
+    a.obstacle->VFXOnInteraction = Content::VFXPrefabs::Sparks;
     for (float x : {-1.7f, 1.7f}) {
         ObstacleParts::AddShape(a.body, Shape::Cylinder, {x, 0.7f, 0.0f}, {0.25f, 1.4f, 0.25f}, ObstacleParts::Black());
         ObstacleParts::AddShape(a.body, Shape::Cylinder, {x, 1.45f, 0.0f}, {0.3f, 0.1f, 0.3f}, ObstacleParts::Yellow());
@@ -243,6 +248,7 @@ GameObject* Blinker() {
 GameObject* Spinner() {
     constexpr float BarLength = 3.0f;
     Assembly a = Begin("Spinner", {0.0f, 0.6f, 0.0f}, {BarLength + 0.2f, 1.2f, BarLength + 0.2f}, true, true);
+    a.obstacle->VFXOnInteraction = Content::VFXPrefabs::Sparks;
     ObstacleParts::AddShape(a.body, Shape::Cylinder, {0.0f, 0.6f, 0.0f}, {0.4f, 1.2f, 0.4f}, ObstacleParts::Yellow());
     ObstacleParts::AddShape(a.body, Shape::Cylinder, {0.0f, 0.02f, 0.0f}, {BarLength, 0.04f, BarLength}, ObstacleParts::Black());
     AddWallTrigger(a, a.body, {0.0f, 0.6f, 0.0f}, {0.5f, 1.2f, 0.5f});
@@ -261,6 +267,7 @@ GameObject* LevelCrossingGate() {
     // at the road edge.
     constexpr float ArmLength = 4.8f;
     Assembly a = Begin("LevelCrossingGate", {0.0f, 0.6f, 0.0f}, {ArmLength, 1.2f, 0.4f}, true, true);
+    a.obstacle->VFXOnInteraction = Content::VFXPrefabs::Sparks;
     ObstacleParts::AddShape(a.body, Shape::Box, {-ArmLength * 0.5f, 0.65f, 0.0f}, {0.3f, 1.3f, 0.3f}, ObstacleParts::Steel());
     ObstacleParts::AddShape(a.body, Shape::Cylinder, {-ArmLength * 0.5f, 1.4f, 0.0f}, {0.25f, 0.2f, 0.25f}, ObstacleParts::Laser());
     GameObject* arm = ObstacleParts::Child(a.body, "Arm", {0.0f, 0.95f, 0.0f});

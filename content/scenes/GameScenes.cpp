@@ -4,6 +4,7 @@
 #include "content/cars/CarPrefabs.h"
 #include "content/levels/LevelPrefabs.h"
 #include "content/render_scenes/RenderScenes.h"
+#include "content/vfx/VFXPrefabs.h"
 #include "src/core/EnterPoint.h"
 #include "src/level/GameLayers.h"
 
@@ -18,6 +19,7 @@ void RegisterGameContent() {
     CarPrefabs::RegisterAll();
     CarBodies::RegisterAll();
     RenderScenes::RegisterAll();
+    VFXPrefabs::RegisterAll();
     Engine::SceneManager::RegisterScene(StartupSceneName, [](Engine::Scene&) {
         Engine::GameObject::Create("EnterPoint")->AddComponent<Startup::EnterPoint>();
     });

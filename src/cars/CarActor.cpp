@@ -11,6 +11,7 @@
 #include "src/obstacles/CarObstacleBounds.h"
 #include "src/obstacles/RaceTrackObstaclesRegister.h"
 #include "src/track/RoadSlicesMap.h"
+#include "src/vfx/VFXManager.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
@@ -323,9 +324,20 @@ void CarActor::StartStopping() {
 void CarActor::OnCollidedWithObstacle() {
     if (m_IsRespawning) return;
     The::EventManager().CarCollidedWithObstacle.Invoke(this, CarCrashData(transform()->position(), m_DistanceFromStart));
-    if (carExplosionVFX) carExplosionVFX->SetActive(true);
+    PlayExplosion();
     The::EventManager().CarDead.Invoke(this);
     TriggerRespawn(m_DistanceFromStart, RespawnDelayOnCollisionWithObstacle());
+}
+
+void CarActor::PlayExplosion() {
+    if (!carExplosionVFX) return;
+    carExplosionVFX->SetActive(true);
+    // The debris is a pooled effect left at the crash point: it does not ride along with the respawn, and
+    // the cars of a race share a few instances.
+    if (VFX::VFXManager* effects = VFX::VFXManager::Instance()) {
+        const Engine::Transform* at = carExplosionVFX->transform();
+        effects->PlayEffect(ExplosionEffectName, at->position(), at->rotation());
+    }
 }
 
 void CarActor::OnCollidedWithCar() {

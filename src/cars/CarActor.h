@@ -44,6 +44,8 @@ public:
     static constexpr float RaycastToRoadForTargetPointCalculationVerticalOffset = 2.0f;
     static constexpr float RaycastToRoadForTargetPointCalculationLength = 5.0f;
     static constexpr float MinPositionDiffSQRToReProjectRoadSlice = 4.0f;
+    // Played at carExplosionVFX when the car hits an obstacle.
+    static constexpr const char* ExplosionEffectName = "CarExplosion";
 
     Engine::Rigidbody* m_Rigidbody = nullptr;
     Engine::Bounds carBounds;
@@ -137,6 +139,7 @@ private:
     void ApplyRoadGravity(const Engine::Vector3& roadNormal);
     void ProjectFull(const Engine::Vector3& position);
     void CancelPendingRespawn();
+    void PlayExplosion();
     bool IsPinned(float deltaTime);
 
     std::unique_ptr<CarCrashEventDetector> carCrashEventDetector;

@@ -7,6 +7,7 @@
 #include "src/obstacles/ObstacleActivationBehaviourBase.h"
 #include "src/obstacles/ObstacleInteractionBehaviourBase.h"
 #include "src/obstacles/ObstacleWarningObject.h"
+#include "src/vfx/VFXManager.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
@@ -48,6 +49,7 @@ void Obstacle::Interact(bool useTaptic) {
     isInteracted = true;
     Activate(false);
     if (interactionBehaviour) interactionBehaviour->OnInteraction();
+    if (!VFXOnInteraction.empty()) PlayInteractionEffect();
     if (IsBodyShown() && replaceObstacleObjectOnInteraction) {
         Engine::Transform* body = obstacleObject->transform();
         SetBodyShown(false);
@@ -69,6 +71,14 @@ void Obstacle::Interact(bool useTaptic) {
     // interactionSound is played by the sound manager once there is one.
     if (useTaptic && useTaptickOnInteraction) Engine::Haptics::Play(interactionHaptic);
     The::EventManager().ObstacleInteractionTriggered.Invoke(this);
+}
+
+void Obstacle::PlayInteractionEffect() const {
+    // No effects manager before start-up; the obstacle works the same without one.
+    VFX::VFXManager* effects = VFX::VFXManager::Instance();
+    if (!effects) return;
+    const Engine::Transform* at = obstacleObject ? obstacleObject->transform() : transform();
+    effects->PlayEffect(VFXOnInteraction, at->position(), at->rotation());
 }
 
 void Obstacle::OnDisableTimerCompleted() {

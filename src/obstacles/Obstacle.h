@@ -59,6 +59,7 @@ public:
 private:
     void SetBodyShown(bool shown);
     bool IsBodyShown() const;
+    void PlayInteractionEffect() const;
     void OnDisableTimerCompleted();
     void LeaveTimerLayer();
 

@@ -2,6 +2,7 @@
 
 #include "src/cars/CarActor.h"
 
+#include "engine/core/GameObject.h"
 #include "engine/math/Mathf.h"
 #include "engine/render/TrailRenderer.h"
 

@@ -39,6 +39,9 @@ public:
     // A free instance of the effect, made when none is free; null when there is no such effect.
     BaseVFX* GetEffectInstance(const std::string& effectName);
 
+    // The resource path of the effect's prefab.
+    static std::string EffectPath(const std::string& effectName);
+
     IUpdater& UpdateSystem() const { return *updateSystem; }
     Engine::Transform* EffectsParent() const { return effectsParent.Get(); }
 
@@ -46,7 +49,6 @@ private:
     explicit VFXManager(IUpdater& updater);
     Engine::Transform* EnsureEffectsParent();
     ObjectsPoolMono<BaseVFX>* CreatePool(const std::string& effectName);
-    static std::string EffectPath(const std::string& effectName);
 
     IUpdater* updateSystem;
     Engine::Ref<Engine::Transform> effectsParent;

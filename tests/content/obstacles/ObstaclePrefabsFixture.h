@@ -1,6 +1,7 @@
 #pragma once
 
 #include "content/obstacles/ObstaclePrefabs.h"
+#include "content/vfx/VFXPrefabs.h"
 #include "src/cars/CarTrigger.h"
 #include "src/core/EventManager.h"
 #include "src/core/The.h"
@@ -36,6 +37,7 @@ protected:
         road->AddComponent<Engine::MeshCollider>()->SetSharedMesh(
             Tarvo::Velorun::RoadMeshBuilder::BuildRoadSurfaceMesh(*level->roadSlices));
         ObstaclePrefabs::RegisterAll();
+        Tarvo::Velorun::Content::VFXPrefabs::RegisterAll();
         Tarvo::The::EventManager().CarCollidedWithObstacle.Subscribe(
             [this](Tarvo::Velorun::CarActor* hit, const Tarvo::Velorun::CarCrashData&) { crashed.push_back(hit); });
     }

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace Engine {
+class GameObject;
+}
+
+namespace Tarvo::Velorun::Content {
+
+// The game's effects, one prefab at the effects manager's path ("VFX/<name>") each. All but Dust are
+// one-shot effects the manager pools and plays; Dust is put under a car, whose speed runs it.
+class VFXPrefabs {
+public:
+    // Debris, fire and smoke where a car hits a lethal obstacle.
+    static constexpr const char* CarExplosion = "CarExplosion";
+    // Neutral chunks and a puff where a soft prop goes to pieces.
+    static constexpr const char* ObstacleBreak = "ObstacleBreak";
+    // Hot sparks thrown back from a hard obstacle that was hit.
+    static constexpr const char* Sparks = "Sparks";
+    // A colourful burst for the finish.
+    static constexpr const char* Confetti = "Confetti";
+    // Dust behind a slow car: its ParticlesHandlerByCarSpeed emits below the threshold once given the car.
+    static constexpr const char* Dust = "Dust";
+
+    static const std::vector<std::string>& Names();
+    static void RegisterAll();
+    // Null and an error for an unknown name.
+    static Engine::GameObject* Build(const std::string& name);
+};
+
+} // namespace Tarvo::Velorun::Content
