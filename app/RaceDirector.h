@@ -21,7 +21,7 @@ public:
     // A windowed run also gets the race view: camera, sun and sky; firstPerson puts its camera at the
     // driver's seat.
     RaceDirector(Tarvo::Velorun::RaceSession::Options options, Engine::ScriptedInput* finger, bool windowed,
-                 bool firstPerson);
+                 bool firstPerson = false);
     ~RaceDirector() override;
 
     void BeginFrame() override;
