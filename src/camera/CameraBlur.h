@@ -18,8 +18,8 @@ public:
     Engine::Ref<Engine::PostProcessPass> radialBlur;
     FloatRange playerCarSpeedRangeForRadialBlur{120.0f, 240.0f};
     // Blur strengths at full effect.
-    float motionBlurDistance = 0.05f;
-    float radialBlurStrength = 0.08f;
+    float motionBlurDistance = 0.015f;
+    float radialBlurStrength = 0.03f;
 
     void Awake() override;
     void OnDestroy() override;
