@@ -15,6 +15,8 @@
 #include "engine/render/Material.h"
 #include "engine/render/MeshFilter.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/render/ParticleSystem.h"
+#include "engine/render/TrailRenderer.h"
 #include "engine/render/Texture2D.h"
 #include "engine/resources/Resources.h"
 
@@ -71,6 +73,9 @@ struct Shape {
     float hoodY = 0.3f;  // top of the bonnet
     float roofY = 0.8f;
     float centerOfMassY = 0.05f;
+    // Where the tail lamps sit, for the trails.
+    float tailLampX = 0.6f;
+    float tailLampY = 0.05f;
 };
 
 // A glass house with a painted roof slab on top.
@@ -83,6 +88,8 @@ void AddCabin(Shape& s, Vector3 center, Vector3 size, float topScaleX, float top
 
 // Bumpers, head and tail lamps at both ends of the body.
 void AddEnds(Shape& s, float width, float bumperY) {
+    s.tailLampX = width * 0.36f;
+    s.tailLampY = bumperY + 0.17f;
     for (float side : {1.0f, -1.0f}) {
         const float z = side * (s.halfLength + 0.03f);
         s.slots[Trim].push_back(CarBodyMeshes::Box({0.0f, bumperY, z}, {width, 0.16f, 0.12f}));
@@ -230,6 +237,41 @@ Engine::MeshRenderer* AddRenderer(GameObject* object, std::shared_ptr<Engine::Me
     return renderer;
 }
 
+// Red trails from the tail lamps and pale streaks off the back; the car's effects stretch the trails and
+// start the streaks with its speed.
+void AddSpeedEffects(GameObject* root, const Shape& shape) {
+    const float rear = -shape.halfLength - 0.05f;
+    for (float side : {-1.0f, 1.0f}) {
+        auto* trail = Child(root, "TailTrail", {side * shape.tailLampX, shape.tailLampY, rear})->AddComponent<Engine::TrailRenderer>();
+        trail->SetTime(0.0f);
+        trail->SetMinVertexDistance(0.4f);
+        trail->SetWidthMultiplier(0.14f);
+        trail->SetWidthCurve(Engine::AnimationCurve::Linear(0.0f, 1.0f, 1.0f, 0.2f));
+        trail->SetColorGradient(Engine::Gradient::Blend({1.0f, 0.2f, 0.12f, 0.7f}, {1.0f, 0.2f, 0.12f, 0.0f}));
+        trail->SetBlendMode(Engine::EffectBlendMode::Additive);
+        trail->SetSprite(Engine::EffectSprite::SoftStrip);
+    }
+    GameObject* streaks = Child(root, "SpeedStreaks", {0.0f, shape.deckY, rear});
+    // The particles leave along local +z: turned round, that is backwards.
+    streaks->transform()->SetLocalRotation(Engine::Quaternion::Euler(0.0f, 180.0f, 0.0f));
+    auto* system = streaks->AddComponent<Engine::ParticleSystem>();
+    Engine::ParticleSettings& settings = system->settings();
+    settings.playOnAwake = false;
+    settings.maxParticles = 14;
+    settings.rateOverTime = 45.0f;
+    settings.startLifetime = {0.15f, 0.3f};
+    settings.startSpeed = {4.0f, 8.0f};
+    settings.startSize = {0.05f, 0.1f};
+    settings.startColorA = {1.0f, 1.0f, 1.0f, 0.5f};
+    settings.startColorB = {0.8f, 0.9f, 1.0f, 0.4f};
+    settings.simulationSpace = Engine::ParticleSimulationSpace::World;
+    settings.shapeRadius = 0.7f;
+    settings.shapeAngle = 6.0f;
+    settings.colorOverLifetime = Engine::Gradient::Blend({1.0f, 1.0f, 1.0f, 1.0f}, {1.0f, 1.0f, 1.0f, 0.0f});
+    system->SetBlendMode(Engine::EffectBlendMode::Additive);
+    system->SetSprite(Engine::EffectSprite::SoftStrip);
+}
+
 GameObject* BuildBody(const BodyDefinition& definition) {
     Shape shape = BaseShape(definition.model);
     AddTierParts(shape, definition.tier);
@@ -257,6 +299,8 @@ GameObject* BuildBody(const BodyDefinition& definition) {
     GameObject* shadow = Child(root, "Shadow", {0.0f, GroundY + 0.02f, 0.0f});
     AddRenderer(shadow, CarBodyMeshes::Combine({CarBodyMeshes::Box(Vector3::zero(), {2.3f, 0.002f, shape.halfLength * 2.0f + 0.5f})}),
                 ShadowMaterial());
+
+    AddSpeedEffects(root, shape);
 
     // Exactly the body: a car that misses an obstacle by a hair is not punished for it.
     GameObject* triggerObject = Child(root, "Trigger");

@@ -4,6 +4,9 @@
 #include "src/cars/CarTrigger.h"
 #include "src/cars/CarVisualConfigurator.h"
 #include "src/level/GameLayers.h"
+#include "src/vfx/CarNeonHandler.h"
+#include "src/vfx/ParticlesHandlerByCarSpeed.h"
+#include "src/vfx/TrailLifetimeByCarSpeed.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
@@ -27,6 +30,27 @@ GameObject* Child(GameObject* parent, const char* name, const Vector3& localPosi
     child->transform()->SetParent(parent->transform(), false);
     child->transform()->SetLocalPosition(localPosition);
     return child;
+}
+
+// The visual configurator with the effects it hands the body's parts to: trails that stretch with speed,
+// speed particles above 110 km/h and a neon glow that fades as the car leaves the road.
+void AddLooks(GameObject* root, CarActor* actor) {
+    auto* looks = root->AddComponent<CarVisualConfigurator>();
+    // On a child of their own: a particle handler given nothing would take every system under its object,
+    // effects parented to the car included.
+    GameObject* effects = Child(root, "CarEffects", Vector3::zero());
+    auto* trails = effects->AddComponent<VFX::TrailLifetimeByCarSpeed>();
+    trails->car = actor;
+    trails->timeToSpeedCurve = Engine::AnimationCurve::Linear(0.0f, 0.0f, 1.0f, 0.35f);
+    looks->trailHandler = trails;
+    auto* particles = effects->AddComponent<VFX::ParticlesHandlerByCarSpeed>();
+    particles->car = actor;
+    particles->SpeedThreshold = 110.0f;
+    looks->particlesHandler = particles;
+    auto* neon = effects->AddComponent<VFX::CarNeonHandler>();
+    neon->Car = actor;
+    neon->heightToAlphaCurve = Engine::AnimationCurve::Linear(0.0f, 1.0f, 1.0f, 0.0f);
+    looks->carNeonHandler = neon;
 }
 
 } // namespace
@@ -79,7 +103,7 @@ GameObject* CarChassis::Build(const CarChassisSpec& spec, std::shared_ptr<CarMov
     trigger->SetSize(spec.bodySize);
     trigger->SetIsTrigger(true);
     actor->UseContactVolume(triggerObject->AddComponent<CarTrigger>());
-    root->AddComponent<CarVisualConfigurator>();
+    AddLooks(root, actor);
     return root;
 }
 

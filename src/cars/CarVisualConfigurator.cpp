@@ -10,6 +10,9 @@
 #include "src/progression/CarNeon.h"
 #include "src/progression/CarSkin.h"
 #include "src/progression/CarTire.h"
+#include "src/vfx/CarNeonHandler.h"
+#include "src/vfx/ParticlesHandlerByCarSpeed.h"
+#include "src/vfx/TrailLifetimeByCarSpeed.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Routine.h"
@@ -18,6 +21,8 @@
 #include "engine/physics/WheelCollider.h"
 #include "engine/render/MeshFilter.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/render/ParticleSystem.h"
+#include "engine/render/TrailRenderer.h"
 #include "engine/resources/Resources.h"
 
 #include <stdexcept>
@@ -92,10 +97,24 @@ void CarVisualConfigurator::SetCar(const CarTier& car) {
         StripBehaviours(*body);
         return;
     }
+    HandOverEffects(*body);
     CarActor* actor = GetComponent<CarActor>();
     CarBody* carBodyComponent = body->GetComponent<CarBody>();
     if (!actor || !carBodyComponent) return;
     CoroutinesHolder::StartCoroutineST<BodyBinding>(BindBodyToActor, BodyBinding{actor, carBodyComponent});
+}
+
+void CarVisualConfigurator::HandOverEffects(Engine::GameObject& body) {
+    // Those of the body just replaced are gone: keep only the live ones.
+    if (VFX::TrailLifetimeByCarSpeed* trails = trailHandler.Get()) {
+        std::erase_if(trails->Trails, [](const Engine::Ref<Engine::TrailRenderer>& trail) { return !trail; });
+        for (Engine::TrailRenderer* trail : body.GetComponentsInChildren<Engine::TrailRenderer>(true)) trails->Trails.emplace_back(trail);
+    }
+    if (VFX::ParticlesHandlerByCarSpeed* particles = particlesHandler.Get()) {
+        std::erase_if(particles->Particles, [](const Engine::Ref<Engine::ParticleSystem>& system) { return !system; });
+        for (Engine::ParticleSystem* system : body.GetComponentsInChildren<Engine::ParticleSystem>(true))
+            particles->Particles.emplace_back(system);
+    }
 }
 
 void CarVisualConfigurator::ApplySkin(const CarSkin& skin) {
@@ -130,7 +149,8 @@ void CarVisualConfigurator::ApplyNeon(const CarNeon& neon) {
         currentNeon = nullptr;
         return;
     }
-    SpawnObjectInstead(currentNeon, neon.neonPrefab, transform());
+    Engine::GameObject* glow = SpawnObjectInstead(currentNeon, neon.neonPrefab, transform());
+    if (!visualOnly && glow && carNeonHandler) carNeonHandler->SetNeonRend(glow->GetComponentInChildren<Engine::MeshRenderer>(true));
 }
 
 } // namespace Tarvo::Velorun

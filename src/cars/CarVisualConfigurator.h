@@ -15,6 +15,12 @@ class GameObject;
 class Transform;
 } // namespace Engine
 
+namespace Tarvo::VFX {
+class CarNeonHandler;
+class ParticlesHandlerByCarSpeed;
+class TrailLifetimeByCarSpeed;
+} // namespace Tarvo::VFX
+
 namespace Tarvo::Velorun {
 
 class CarActor;
@@ -25,6 +31,10 @@ class CarVisualConfigurator : public Engine::Behaviour, public ICarVisualConfigu
 public:
     // A preview: no physics and no behaviour on the parts.
     bool visualOnly = false;
+    // The car's effects: they get the body's trails and particle systems and the neon's glow.
+    Engine::Ref<VFX::TrailLifetimeByCarSpeed> trailHandler;
+    Engine::Ref<VFX::ParticlesHandlerByCarSpeed> particlesHandler;
+    Engine::Ref<VFX::CarNeonHandler> carNeonHandler;
     Engine::Ref<Engine::GameObject> carBody;
     Engine::Ref<Engine::GameObject> tireForwardLeft;
     Engine::Ref<Engine::GameObject> tireForwardRight;
@@ -48,6 +58,7 @@ private:
                                            Engine::Transform* fallbackParent);
     // Leaves only the body's visuals: its CarBody, transforms and renderers.
     static void StripBehaviours(Engine::GameObject& body);
+    void HandOverEffects(Engine::GameObject& body);
     // Front left, front right, back left, back right.
     std::array<Engine::Ref<Engine::GameObject>*, 4> Tires();
 

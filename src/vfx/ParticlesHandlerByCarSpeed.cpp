@@ -10,7 +10,9 @@
 namespace Tarvo::VFX {
 
 void ParticlesHandlerByCarSpeed::Start() {
-    if (Particles.empty()) Particles = gameObject()->GetComponentsInChildren<Engine::ParticleSystem>(true);
+    if (Particles.empty())
+        for (Engine::ParticleSystem* system : gameObject()->GetComponentsInChildren<Engine::ParticleSystem>(true))
+            Particles.emplace_back(system);
 }
 
 Velorun::CarActor* ParticlesHandlerByCarSpeed::TargetCar() const {
@@ -23,7 +25,7 @@ void ParticlesHandlerByCarSpeed::LateUpdate() {
     if (!target) return;
     const float speed = target->SpeedInKmPerHour();
     const bool emit = playWhenAbove ? speed > SpeedThreshold : speed < SpeedThreshold;
-    for (Engine::ParticleSystem* system : Particles) {
+    for (const Engine::Ref<Engine::ParticleSystem>& system : Particles) {
         if (!system) continue;
         // Emission is what the speed turns on and off: stopped systems keep playing out their particles.
         if (emit && !system->isEmitting()) system->Play();

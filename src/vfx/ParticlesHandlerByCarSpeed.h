@@ -24,7 +24,8 @@ public:
     bool playerCar = false;
     Engine::Ref<Velorun::CarActor> car;
     // Every system under this object when left empty.
-    std::vector<Engine::ParticleSystem*> Particles;
+    // Systems destroyed with an old body drop out on their own.
+    std::vector<Engine::Ref<Engine::ParticleSystem>> Particles;
 
 protected:
     void Start() override;

@@ -15,7 +15,7 @@ void TrailLifetimeByCarSpeed::Start() {
 void TrailLifetimeByCarSpeed::LateUpdate() {
     if (!car) return;
     const float lifetime = timeToSpeedCurve.Evaluate(Engine::Mathf::Clamp01(car->SpeedInKmPerHour() / maxSpeed));
-    for (Engine::TrailRenderer* trail : Trails)
+    for (const Engine::Ref<Engine::TrailRenderer>& trail : Trails)
         if (trail) trail->SetTime(lifetime);
 }
 

@@ -23,7 +23,8 @@ public:
     Engine::AnimationCurve timeToSpeedCurve;
     // The car actor in the parents when unset.
     Engine::Ref<Velorun::CarActor> car;
-    std::vector<Engine::TrailRenderer*> Trails;
+    // Trails destroyed with an old body drop out on their own.
+    std::vector<Engine::Ref<Engine::TrailRenderer>> Trails;
 
 protected:
     void Start() override;

@@ -18,10 +18,17 @@
 #include "engine/physics/WheelCollider.h"
 #include "engine/render/MeshFilter.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/render/ParticleSystem.h"
+#include "engine/render/TrailRenderer.h"
 #include "engine/resources/Resources.h"
+
+#include "src/vfx/CarNeonHandler.h"
+#include "src/vfx/ParticlesHandlerByCarSpeed.h"
+#include "src/vfx/TrailLifetimeByCarSpeed.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <stdexcept>
 #include <vector>
@@ -90,7 +97,7 @@ protected:
 
     PlayerCarActor* RaceCar() {
         PlayerCarActor* car = PlacePlayerCar(BuildStraightRoad(600.0f, 12.0f), 20.0f);
-        if (car) configurator = car->gameObject()->AddComponent<CarVisualConfigurator>();
+        if (car) configurator = car->GetComponent<CarVisualConfigurator>();
         return car;
     }
 
@@ -148,6 +155,31 @@ TEST_F(CarVisualConfiguratorTest, RaceCarBindsTheBodyAndRebuildsItsRigidBodyTheN
     EXPECT_EQ(car->centerOfMass, body->CenterOfMass);
     EXPECT_TRUE(Vector3::Distance(car->Rigidbody()->centerOfMass(), body->CenterOfMass->localPosition()) < 1e-5f);
     EXPECT_EQ(body->Trigger->GetComponent<Engine::BoxCollider>()->attachedRigidbody(), car->Rigidbody());
+}
+
+// The car's effects work on the body it wears: a new body's trails and speed particles replace the old
+// ones, and the neon handler fades the neon now under the car.
+TEST_F(CarVisualConfiguratorTest, RaceCarHandsItsEffectsTheBodysTrailsParticlesAndNeon) {
+    PlayerCarActor* car = RaceCar();
+    ASSERT_NE(car, nullptr);
+    ASSERT_TRUE(configurator->trailHandler && configurator->particlesHandler && configurator->carNeonHandler);
+    for (const char* body : {"Viper_T3", "Comet_T1"}) {
+        SCOPED_TRACE(body);
+        configurator->SetCar(Tier(body));
+        RunFrames(1);
+        const auto live = [](const auto& list) { return std::count_if(list.begin(), list.end(), [](const auto& ref) { return bool(ref); }); };
+        const auto trails = configurator->carBody->GetComponentsInChildren<Engine::TrailRenderer>();
+        ASSERT_EQ(trails.size(), 2u);
+        EXPECT_EQ(live(configurator->trailHandler->Trails), 2);
+        EXPECT_EQ(configurator->trailHandler->Trails.back().Get(), trails.back());
+        const auto systems = configurator->carBody->GetComponentsInChildren<Engine::ParticleSystem>();
+        ASSERT_EQ(systems.size(), 1u);
+        EXPECT_EQ(live(configurator->particlesHandler->Particles), 1);
+        EXPECT_EQ(configurator->particlesHandler->Particles.back().Get(), systems.front());
+    }
+    configurator->ApplyNeon(Neon("Neons/CyanGlow"));
+    ASSERT_TRUE(configurator->currentNeon);
+    EXPECT_EQ(configurator->carNeonHandler->NeonRend(), configurator->currentNeon->GetComponentInChildren<Engine::MeshRenderer>());
 }
 
 TEST_F(CarVisualConfiguratorTest, SkinPaintsOnlyTheListedSlots) {
