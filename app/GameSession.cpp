@@ -76,7 +76,8 @@ int RunGame(const CommandLine& line) {
         if (window) loop.AddModule(window.get());
         // The autopilot's finger reports after the window, so it wins over the mouse.
         if (line.autoplay) loop.AddModule(&finger);
-        if (!line.race.empty()) {
+        // Until the game has its start screen, a window opens straight into a race.
+        if (!line.race.empty() || window) {
             race = std::make_unique<RaceDirector>(
                 Tarvo::Velorun::RaceSession::Options{.level = line.race, .seed = line.seed, .autoplay = line.autoplay},
                 line.autoplay ? &finger : nullptr, window != nullptr, line.firstPerson);

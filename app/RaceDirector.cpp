@@ -1,6 +1,8 @@
 #include "app/RaceDirector.h"
 
 #include "content/scenes/GameScenes.h"
+#include "src/progression/LevelChanger.h"
+
 #include "engine/core/Debug.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
@@ -23,6 +25,7 @@ RaceDirector::~RaceDirector() {
 void RaceDirector::BeginFrame() {
     if (!mainSceneLoaded) return;
     if (!session && startError.empty()) {
+        if (options.level.empty()) options.level = CurrentLevelName();
         session = Tarvo::Velorun::RaceSession::Begin(options, finger, startError);
         if (!session) {
             Engine::Debug::LogError(startError);
@@ -33,6 +36,12 @@ void RaceDirector::BeginFrame() {
         return;
     }
     if (session && session->IsOver() && !windowed) Engine::Application::Quit();
+}
+
+std::string RaceDirector::CurrentLevelName() {
+    auto& changer = Tarvo::Velorun::LevelChanger::Instance();
+    changer.EnsureInited();
+    return changer.LevelList().GetLevelName(changer.CurrentLevelIndex());
 }
 
 int RaceDirector::ExitCode() const {

@@ -14,8 +14,9 @@ class ScriptedInput;
 
 namespace Velorun {
 
-// Starts the race asked for on the command line as soon as the main scene is up. A headless run ends
-// when the race is over; a windowed one stays on the finish until the window closes.
+// Starts the race asked for on the command line as soon as the main scene is up; without a level named,
+// the player's current level. A headless run ends when the race is over; a windowed one stays on the
+// finish until the window closes.
 class RaceDirector : public Engine::EngineModule {
 public:
     // A windowed run also gets the race view: camera, sun and sky; firstPerson puts its camera at the
@@ -32,6 +33,8 @@ public:
     const std::string& StartError() const { return startError; }
 
 private:
+    static std::string CurrentLevelName();
+
     Tarvo::Velorun::RaceSession::Options options;
     Engine::ScriptedInput* finger = nullptr;
     bool windowed = false;
