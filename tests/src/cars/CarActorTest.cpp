@@ -1,6 +1,8 @@
 #include "src/cars/PlayerCarActor.h"
 
+#include "content/cars/CarBodies.h"
 #include "content/levels/LevelPrefabs.h"
+#include "src/cars/CarVisualConfigurator.h"
 #include "src/core/EventManager.h"
 #include "src/core/The.h"
 #include "src/level/GlobalGameParameters.h"
@@ -227,6 +229,7 @@ class PlayerCarWithProfile : public TestSupport::GameFixture {};
 
 TEST_F(PlayerCarWithProfile, TakesTheTopSpeedValueOfTheSelectedCar) {
     Tarvo::Velorun::Content::CarPrefabs::RegisterAll();
+    Tarvo::Velorun::Content::CarBodies::RegisterAll();
     Tarvo::Velorun::PlayerProfile::Load();
     PlayerCarActor::PerfromInitialSetup("Chosen");
     PlayerCarActor* car = PlayerCarActor::Current();
@@ -236,6 +239,10 @@ TEST_F(PlayerCarWithProfile, TakesTheTopSpeedValueOfTheSelectedCar) {
     EXPECT_GT(topSpeed, 0);
     EXPECT_EQ(car->MaxSpeedByCarTier(), topSpeed);
     EXPECT_EQ(PlayerCarActor::LoadedCarName(), "Chosen");
+    // And it wears the selected car.
+    auto* looks = car->GetComponent<Tarvo::Velorun::CarVisualConfigurator>();
+    ASSERT_NE(looks, nullptr);
+    EXPECT_TRUE(looks->carBody);
     EXPECT_TRUE(log->errors.empty()) << log->errors.front();
 }
 
