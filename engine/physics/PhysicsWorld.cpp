@@ -57,7 +57,8 @@ struct QueryCallback : btCollisionWorld::ClosestRayResultCallback {
         if (p->collider) return Accepts(p->collider);
         // A body's compound is still checked shape by shape in addSingleResult; walking it is only worth
         // it when one of its parts could be hit (a car's ground rays start inside its own body).
-        return p->parts && std::any_of(p->parts->begin(), p->parts->end(), [this](const Collider* c) { return Accepts(c); });
+        return p->parts &&
+               std::any_of(p->parts->begin(), p->parts->end(), [this](const Collider* c) { return Accepts(c); });
     }
 
     btScalar addSingleResult(btCollisionWorld::LocalRayResult& result, bool normalInWorldSpace) override {

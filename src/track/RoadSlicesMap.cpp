@@ -50,8 +50,9 @@ RoadSlicesMap::Span RoadSlicesMap::Locate(float distanceFromStart) const {
         [](const RoadSlice& slice, float distance) { return slice.distanceFromStart < distance; });
     if (successor == slices.end() || std::isnan(distanceFromStart)) return {nullptr, &slices.back(), 0.0f};
     const RoadSlice& previous = *(successor - 1);
-    return {&previous, &*successor,
-            (distanceFromStart - previous.distanceFromStart) / (successor->distanceFromStart - previous.distanceFromStart)};
+    const float t =
+        (distanceFromStart - previous.distanceFromStart) / (successor->distanceFromStart - previous.distanceFromStart);
+    return {&previous, &*successor, t};
 }
 
 RoadSlice RoadSlicesMap::EvaluateByDistance(float distanceFromStart, bool) const {
