@@ -146,7 +146,7 @@ void MeasureRaceFrames(benchmark::State& state, Engine::Window& window, const ch
     Engine::GameLoop loop(Engine::GameLoopSettings{.virtualClock = true, .virtualFrameDelta = 0.0f});
     Engine::PhysicsWorld physics;
     Engine::ScriptedInput finger;
-    Velorun::RaceDirector race({.level = level, .seed = 5, .autoplay = true}, &finger, true);
+    Velorun::RaceDirector race({.level = level, .seed = 5, .autoplay = true}, &finger, true, false);
     SimulationEndMark simulated;
     PresentMark present(window);
     loop.AddModule(&window);

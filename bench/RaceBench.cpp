@@ -32,7 +32,7 @@ void BM_HeadlessRace(benchmark::State& state, const char* level) {
             Engine::GameLoop loop(Engine::GameLoopSettings{.virtualClock = true, .virtualFrameDelta = 0.02f});
             Engine::PhysicsWorld physics;
             Engine::ScriptedInput finger;
-            Velorun::RaceDirector race({.level = level, .seed = 5, .autoplay = true}, &finger, false);
+            Velorun::RaceDirector race({.level = level, .seed = 5, .autoplay = true}, &finger, false, false);
             loop.AddModule(&finger);
             loop.AddModule(&race);
             loop.AddModule(&physics);

@@ -25,9 +25,11 @@ public:
     virtual void OnEnable() {}
     virtual void OnDisable() {}
     virtual void Start() {}
-    virtual void Update() {}
-    virtual void FixedUpdate() {}
-    virtual void LateUpdate() {}
+    // The base bodies do nothing but note that, so the frame passes stop calling them: an override
+    // must not call them.
+    virtual void Update() { updateUnused = true; }
+    virtual void FixedUpdate() { fixedUpdateUnused = true; }
+    virtual void LateUpdate() { lateUpdateUnused = true; }
     virtual void OnDestroy() {}
     virtual void OnTriggerEnter(Collider* /*other*/) {}
 
@@ -40,6 +42,9 @@ private:
     bool awoken = false;
     bool started = false;
     bool callbacksLive = false;
+    bool updateUnused = false;
+    bool fixedUpdateUnused = false;
+    bool lateUpdateUnused = false;
 };
 
 } // namespace Engine

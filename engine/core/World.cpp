@@ -126,9 +126,23 @@ void World::RunStarts() {
     }
 }
 
-void World::RunFixedUpdate() { ForEachLive([](Behaviour& b) { b.FixedUpdate(); }); }
-void World::RunUpdate() { ForEachLive([](Behaviour& b) { b.Update(); }); }
-void World::RunLateUpdate() { ForEachLive([](Behaviour& b) { b.LateUpdate(); }); }
+void World::RunFixedUpdate() {
+    ForEachLive([](Behaviour& b) {
+        if (!b.fixedUpdateUnused) b.FixedUpdate();
+    });
+}
+
+void World::RunUpdate() {
+    ForEachLive([](Behaviour& b) {
+        if (!b.updateUnused) b.Update();
+    });
+}
+
+void World::RunLateUpdate() {
+    ForEachLive([](Behaviour& b) {
+        if (!b.lateUpdateUnused) b.LateUpdate();
+    });
+}
 
 void World::EndFrame() {
     WorldState& s = State();

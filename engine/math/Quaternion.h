@@ -54,8 +54,18 @@ struct Quaternion {
     void Normalize();
 };
 
-Quaternion operator*(Quaternion a, Quaternion b);
+// Both products stay in the header: they sit in every pose computation, and a call costs as much as the
+// arithmetic.
+inline Quaternion operator*(Quaternion a, Quaternion b) {
+    return {a.w * b.x + a.x * b.w + a.y * b.z - a.z * b.y, a.w * b.y - a.x * b.z + a.y * b.w + a.z * b.x,
+            a.w * b.z + a.x * b.y - a.y * b.x + a.z * b.w, a.w * b.w - a.x * b.x - a.y * b.y - a.z * b.z};
+}
+
 // Rotates the vector.
-Vector3 operator*(Quaternion q, Vector3 v);
+inline Vector3 operator*(Quaternion q, Vector3 v) {
+    const Vector3 u(q.x, q.y, q.z);
+    const Vector3 t = 2.0f * Vector3::Cross(u, v);
+    return v + q.w * t + Vector3::Cross(u, t);
+}
 
 } // namespace Engine

@@ -54,8 +54,11 @@ struct QueryCallback : btCollisionWorld::ClosestRayResultCallback {
     bool needsCollision(btBroadphaseProxy* handle) const override {
         const PhysicsProxy* p = PhysicsProxy::Of(handle);
         if (!p || p->empty) return false;
-        // A compound is checked shape by shape in addSingleResult.
-        return !p->collider || Accepts(p->collider);
+        if (p->collider) return Accepts(p->collider);
+        // A body's compound is still checked shape by shape in addSingleResult; walking it is only worth
+        // it when one of its parts could be hit (a car's ground rays start inside its own body).
+        return p->parts &&
+               std::any_of(p->parts->begin(), p->parts->end(), [this](const Collider* c) { return Accepts(c); });
     }
 
     btScalar addSingleResult(btCollisionWorld::LocalRayResult& result, bool normalInWorldSpace) override {

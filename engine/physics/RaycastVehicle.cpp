@@ -1,6 +1,6 @@
 #include "engine/physics/RaycastVehicle.h"
 
-#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
 #include "engine/math/Mathf.h"
 #include "engine/physics/BulletConvert.h"
 #include "engine/physics/Rigidbody.h"
@@ -54,9 +54,7 @@ void RaycastVehicle::Drive(float dt) {
     const Vector3 pivot = owner.position();
     const Quaternion toLocal = Quaternion::Inverse(owner.rotation());
     const float mass = owner.mass();
-    std::vector<int> layers;
-    for (const WheelCollider* w : wheels) layers.push_back(w->gameObject()->layer());
-    raycaster.BeginStep(layers);
+    raycaster.BeginStep(wheels);
     for (size_t i = 0; i < wheels.size(); ++i) {
         const WheelCollider& w = *wheels[i];
         btWheelInfo& info = m_wheelInfo[static_cast<int>(i)];

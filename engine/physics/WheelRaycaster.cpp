@@ -1,7 +1,9 @@
 #include "engine/physics/WheelRaycaster.h"
 
+#include "engine/core/GameObject.h"
 #include "engine/physics/Physics.h"
 #include "engine/physics/PhysicsProxy.h"
+#include "engine/physics/WheelCollider.h"
 
 #include <BulletCollision/CollisionDispatch/btCollisionWorld.h>
 
@@ -32,8 +34,9 @@ struct WheelRayCallback : btCollisionWorld::ClosestRayResultCallback {
 
 } // namespace
 
-void WheelRaycaster::BeginStep(const std::vector<int>& wheelLayers) {
-    layers = wheelLayers;
+void WheelRaycaster::BeginStep(const std::vector<WheelCollider*>& wheels) {
+    layers.clear();
+    for (const WheelCollider* w : wheels) layers.push_back(w->gameObject()->layer());
     hits.assign(layers.size(), nullptr);
     nextWheel = 0;
 }

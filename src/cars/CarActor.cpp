@@ -74,7 +74,7 @@ void CarActor::OnDestroy() { CancelPendingRespawn(); }
 
 float CarActor::GetMaxLateralOffsetAllowed() const {
     if (!roadSlicesMap) return 0.0f;
-    const float aheadWidth = roadSlicesMap->EvaluateByDistance(m_DistanceFromStart + TargetPositionOffset()).width;
+    const float aheadWidth = roadSlicesMap->EvaluateWidthByDistance(m_DistanceFromStart + TargetPositionOffset());
     const float width = std::min(currentPositionRoadSlice.width, aheadWidth);
     return std::max(0.0f, width * 0.5f - carBounds.extents.x * BoundsWidthMultiplierForLaterOffsetClamping);
 }

@@ -37,6 +37,10 @@ public:
     RoadSlice Copy() const;
 
     static RoadSlice Lerp(const RoadSlice& a, const RoadSlice& b, float t);
+    // Lerp(a, b, t).GetRoadSlicePointByLateralOffset(lateralOffset) and Lerp(a, b, t).width, without
+    // building the whole slice and its frame.
+    static RoadSlicePoint LerpPointByLateralOffset(const RoadSlice& a, const RoadSlice& b, float t, float lateralOffset);
+    static float LerpWidth(const RoadSlice& a, const RoadSlice& b, float t);
 
 private:
     float m_Height = 0.0f;

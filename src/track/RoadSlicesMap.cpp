@@ -42,18 +42,29 @@ void RoadSlicesMap::CalculateRoadSlicesGroups() {
     }
 }
 
-RoadSlice RoadSlicesMap::EvaluateByDistance(float distanceFromStart, bool) const {
+RoadSlicesMap::Span RoadSlicesMap::Locate(float distanceFromStart) const {
     const std::vector<RoadSlice>& slices = *roadSlices;
-    if (slices.empty()) return {};
     // The first slice whose successor reaches the distance, found by bisection over the increasing distances.
     const auto successor = std::lower_bound(
         slices.begin() + 1, slices.end(), distanceFromStart,
         [](const RoadSlice& slice, float distance) { return slice.distanceFromStart < distance; });
-    if (successor == slices.end() || std::isnan(distanceFromStart)) return slices.back();
+    if (successor == slices.end() || std::isnan(distanceFromStart)) return {nullptr, &slices.back(), 0.0f};
     const RoadSlice& previous = *(successor - 1);
-    return RoadSlice::Lerp(previous, *successor,
-                           (distanceFromStart - previous.distanceFromStart) /
-                               (successor->distanceFromStart - previous.distanceFromStart));
+    const float t =
+        (distanceFromStart - previous.distanceFromStart) / (successor->distanceFromStart - previous.distanceFromStart);
+    return {&previous, &*successor, t};
+}
+
+RoadSlice RoadSlicesMap::EvaluateByDistance(float distanceFromStart, bool) const {
+    if (roadSlices->empty()) return {};
+    const Span span = Locate(distanceFromStart);
+    return span.previous ? RoadSlice::Lerp(*span.previous, *span.next, span.t) : *span.next;
+}
+
+float RoadSlicesMap::EvaluateWidthByDistance(float distanceFromStart) const {
+    if (roadSlices->empty()) return 0.0f;
+    const Span span = Locate(distanceFromStart);
+    return span.previous ? RoadSlice::LerpWidth(*span.previous, *span.next, span.t) : span.next->width;
 }
 
 RoadSlice RoadSlicesMap::Evaluate(float percent, bool skipCliffs) const {
@@ -64,9 +75,11 @@ RoadSlice RoadSlicesMap::Evaluate(float percent, bool skipCliffs) const {
     return EvaluateByDistance(percent * m_TrackLength, skipCliffs);
 }
 
-RoadSlicePoint RoadSlicesMap::EvaluateRoadSlicePoint(float distanceFromStart, float lateralOffset,
-                                                     bool skipCliffs) const {
-    return EvaluateByDistance(distanceFromStart, skipCliffs).GetRoadSlicePointByLateralOffset(lateralOffset);
+RoadSlicePoint RoadSlicesMap::EvaluateRoadSlicePoint(float distanceFromStart, float lateralOffset, bool) const {
+    if (roadSlices->empty()) return RoadSlice{}.GetRoadSlicePointByLateralOffset(lateralOffset);
+    const Span span = Locate(distanceFromStart);
+    return span.previous ? RoadSlice::LerpPointByLateralOffset(*span.previous, *span.next, span.t, lateralOffset)
+                         : span.next->GetRoadSlicePointByLateralOffset(lateralOffset);
 }
 
 void RoadSlicesMap::ScanSlices(Vector3 position, int first, int last, ScanState& state) const {

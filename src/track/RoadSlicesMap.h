@@ -36,6 +36,8 @@ public:
     RoadSlice EvaluateByDistance(float distanceFromStart, bool skipCliffs = false) const;
     RoadSlice Evaluate(float percent, bool skipCliffs = false) const;
     RoadSlicePoint EvaluateRoadSlicePoint(float distanceFromStart, float lateralOffset, bool skipCliffs = false) const;
+    // EvaluateByDistance(distanceFromStart).width without building the slice.
+    float EvaluateWidthByDistance(float distanceFromStart) const;
     // Uses the groups when the global parameters ask for it.
     RoadSlice Project(Engine::Vector3 position) const;
     RoadSlice ProjectFullScan(Engine::Vector3 position) const;
@@ -49,7 +51,14 @@ private:
         bool stopped = false;
     };
 
+    // The stored slices around a distance and the blend between them; no previous past the end.
+    struct Span {
+        const RoadSlice* previous;
+        const RoadSlice* next;
+        float t;
+    };
     void CalculateRoadSlicesGroups();
+    Span Locate(float distanceFromStart) const;
     void ScanSlices(Engine::Vector3 position, int first, int last, ScanState& state) const;
     RoadSlice RefineProjection(Engine::Vector3 position, int index) const;
 

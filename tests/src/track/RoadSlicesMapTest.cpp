@@ -265,3 +265,45 @@ TEST(RoadSliceLerpTest, SharedNormalShortcutGivesThePlainInterpolation) {
 }
 
 } // namespace
+
+namespace {
+
+TEST(RoadSliceLerpTest, PointAndWidthShortcutsMatchTheWholeSlice) {
+    using namespace Tarvo::Velorun;
+    const Engine::Vector3 tilted = Engine::Vector3{0.2f, 1.0f, 0.1f}.normalized();
+    for (const RoadProfile& profile : {RoadProfile::Flat(8.0f), RoadProfile::Pipe(9.0f, 6.0f)}) {
+        RoadSlice a = profile.MakeSlice({0, 0, 0}, Engine::Vector3::forward(), Engine::Vector3::up(), 0.0f);
+        RoadSlice b = profile.MakeSlice({0.5f, 0.3f, 2}, Engine::Vector3{0.1f, 0.0f, 1.0f}.normalized(), tilted, 2.0f);
+        b.width = a.width * 1.5f;
+        for (float t : {-0.5f, 0.0f, 0.3f, 0.75f, 1.0f, 1.5f}) {
+            const RoadSlice slice = RoadSlice::Lerp(a, b, t);
+            EXPECT_EQ(RoadSlice::LerpWidth(a, b, t), slice.width) << t;
+            for (float offset : {-20.0f, -4.5f, -1.2f, 0.0f, 0.7f, 3.9f, 6.0f, 20.0f}) {
+                const RoadSlicePoint expected = slice.GetRoadSlicePointByLateralOffset(offset);
+                const RoadSlicePoint shortcut = RoadSlice::LerpPointByLateralOffset(a, b, t, offset);
+                EXPECT_EQ(shortcut.position, expected.position) << t << " " << offset;
+                EXPECT_EQ(shortcut.normal, expected.normal) << t << " " << offset;
+                EXPECT_EQ(shortcut.lateralOffset, expected.lateralOffset) << t << " " << offset;
+            }
+        }
+    }
+}
+
+TEST(RoadSlicesMapTest, WidthAndPointByDistanceMatchTheEvaluatedSlice) {
+    auto slices = BendSlices(40, 30.0f, RoadProfile::Pipe(10.0f, 9.0f));
+    for (size_t i = 0; i < slices->size(); ++i) (*slices)[i].width += 0.25f * static_cast<float>(i % 5);
+    RoadSlicesMap map(slices, {});
+    Engine::Random random(11);
+    for (int i = 0; i < 500; ++i) {
+        const float d = random.Range(-5.0f, map.TrackLength() + 5.0f);
+        const float offset = random.Range(-8.0f, 8.0f);
+        const RoadSlice slice = map.EvaluateByDistance(d);
+        EXPECT_EQ(map.EvaluateWidthByDistance(d), slice.width) << d;
+        const RoadSlicePoint point = map.EvaluateRoadSlicePoint(d, offset);
+        EXPECT_EQ(point.position, slice.GetRoadSlicePointByLateralOffset(offset).position) << d << " " << offset;
+        EXPECT_EQ(point.normal, slice.GetRoadSlicePointByLateralOffset(offset).normal) << d << " " << offset;
+    }
+    EXPECT_EQ(RoadSlicesMap(std::make_shared<std::vector<RoadSlice>>(), {}).EvaluateWidthByDistance(3.0f), 0.0f);
+}
+
+} // namespace
