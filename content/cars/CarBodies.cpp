@@ -3,6 +3,7 @@
 #include "content/cars/CarBodyMeshes.h"
 #include "content/cars/NeonPrefabs.h"
 #include "content/cars/WheelPrefabs.h"
+#include "content/vfx/EffectParts.h"
 #include "src/cars/CarBody.h"
 #include "src/cars/CarTrigger.h"
 #include "src/level/Constants.h"
@@ -251,11 +252,7 @@ void AddSpeedEffects(GameObject* root, const Shape& shape) {
         trail->SetBlendMode(Engine::EffectBlendMode::Additive);
         trail->SetSprite(Engine::EffectSprite::SoftStrip);
     }
-    GameObject* streaks = Child(root, "SpeedStreaks", {0.0f, shape.deckY, rear});
-    // The particles leave along local +z: turned round, that is backwards.
-    streaks->transform()->SetLocalRotation(Engine::Quaternion::Euler(0.0f, 180.0f, 0.0f));
-    auto* system = streaks->AddComponent<Engine::ParticleSystem>();
-    Engine::ParticleSettings& settings = system->settings();
+    Engine::ParticleSettings settings;
     settings.playOnAwake = false;
     settings.maxParticles = 14;
     settings.rateOverTime = 45.0f;
@@ -268,8 +265,9 @@ void AddSpeedEffects(GameObject* root, const Shape& shape) {
     settings.shapeRadius = 0.7f;
     settings.shapeAngle = 6.0f;
     settings.colorOverLifetime = Engine::Gradient::Blend({1.0f, 1.0f, 1.0f, 1.0f}, {1.0f, 1.0f, 1.0f, 0.0f});
-    system->SetBlendMode(Engine::EffectBlendMode::Additive);
-    system->SetSprite(Engine::EffectSprite::SoftStrip);
+    // The particles leave along local +z: turned round, that is backwards.
+    EffectParts::AddParticles(EffectParts::Child(root, "SpeedStreaks", {0.0f, shape.deckY, rear}, {0.0f, 180.0f, 0.0f}), settings,
+                              Engine::EffectBlendMode::Additive, Engine::EffectSprite::SoftStrip);
 }
 
 GameObject* BuildBody(const BodyDefinition& definition) {

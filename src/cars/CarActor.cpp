@@ -88,8 +88,7 @@ void CarActor::ProjectFull(const Vector3& position) {
 void CarActor::Setup(const Vector3& position, const Quaternion& rotation, const Velorun::RoadSlicesMap* map) {
     roadSlicesMap = map;
     carCrashEventDetector = std::make_unique<CarCrashEventDetector>(this, m_Rigidbody, map);
-    pinnedTimer = 0.0f;
-    pinnedCheckPosition = m_Rigidbody ? m_Rigidbody->position() : Vector3::zero();
+    ResetPinnedCheck();
     if (obstacleBounds) obstacleBounds->m_Bounds = carBounds;
     targetPositionTargetLateralOffset = 0.0f;
     targetPositionCurrentLateralOffsetValue = 0.0f;
@@ -205,18 +204,20 @@ void CarActor::UpdateObject(float deltaTime) {
 bool CarActor::IsPinned(float deltaTime) {
     // By how far the body really went over the whole time: wedged, it reports speed while going nowhere,
     // and now and then it lurches a little, so a single step proves nothing.
-    const Vector3 position = m_Rigidbody->position();
     if (!WantsToDrive()) {
-        pinnedTimer = 0.0f;
-        pinnedCheckPosition = position;
+        ResetPinnedCheck();
         return false;
     }
     pinnedTimer += deltaTime;
     if (pinnedTimer < PinnedDetectionTime) return false;
-    const bool pinned = Vector3::Distance(position, pinnedCheckPosition) < PinnedSpeedKmPerHour / 3.6f * pinnedTimer;
-    pinnedTimer = 0.0f;
-    pinnedCheckPosition = position;
+    const bool pinned = Vector3::Distance(m_Rigidbody->position(), pinnedCheckPosition) < PinnedSpeedKmPerHour / 3.6f * pinnedTimer;
+    ResetPinnedCheck();
     return pinned;
+}
+
+void CarActor::ResetPinnedCheck() {
+    pinnedTimer = 0.0f;
+    pinnedCheckPosition = m_Rigidbody ? m_Rigidbody->position() : Vector3::zero();
 }
 
 void CarActor::UpdateCurrentRoadSlice() {
@@ -398,8 +399,7 @@ void CarActor::Respawn() {
     PlaceOnWheels(position, rotation);
     movementModule->Reset();
     carCrashEventDetector->Reset();
-    pinnedTimer = 0.0f;
-    pinnedCheckPosition = m_Rigidbody ? m_Rigidbody->position() : Vector3::zero();
+    ResetPinnedCheck();
     m_Rigidbody->SetVelocity(Vector3::zero());
     m_Rigidbody->SetAngularVelocity(Vector3::zero());
 

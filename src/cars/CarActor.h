@@ -141,6 +141,7 @@ private:
     void CancelPendingRespawn();
     void PlayExplosion();
     bool IsPinned(float deltaTime);
+    void ResetPinnedCheck();
 
     std::unique_ptr<CarCrashEventDetector> carCrashEventDetector;
     std::unique_ptr<CarMovementModule> movementModule;

@@ -47,6 +47,13 @@ Engine::Routine BindBodyToActor(BodyBinding binding) {
     if (binding.body->CenterOfMass) binding.actor->SetCenterOfMass(binding.body->CenterOfMass);
 }
 
+// Those of a body just replaced are gone: keep only the live parts, then add the new body's.
+template <class Part>
+void TakeLiveParts(std::vector<Engine::Ref<Part>>& parts, const Engine::GameObject& body) {
+    std::erase_if(parts, [](const Engine::Ref<Part>& part) { return !part; });
+    for (Part* part : body.GetComponentsInChildren<Part>(true)) parts.emplace_back(part);
+}
+
 bool IsVisual(const Engine::Component* component) {
     return dynamic_cast<const Engine::Transform*>(component) || dynamic_cast<const CarBody*>(component) ||
            dynamic_cast<const Engine::MeshFilter*>(component) || dynamic_cast<const Engine::MeshRenderer*>(component);
@@ -105,16 +112,8 @@ void CarVisualConfigurator::SetCar(const CarTier& car) {
 }
 
 void CarVisualConfigurator::HandOverEffects(Engine::GameObject& body) {
-    // Those of the body just replaced are gone: keep only the live ones.
-    if (VFX::TrailLifetimeByCarSpeed* trails = trailHandler.Get()) {
-        std::erase_if(trails->Trails, [](const Engine::Ref<Engine::TrailRenderer>& trail) { return !trail; });
-        for (Engine::TrailRenderer* trail : body.GetComponentsInChildren<Engine::TrailRenderer>(true)) trails->Trails.emplace_back(trail);
-    }
-    if (VFX::ParticlesHandlerByCarSpeed* particles = particlesHandler.Get()) {
-        std::erase_if(particles->Particles, [](const Engine::Ref<Engine::ParticleSystem>& system) { return !system; });
-        for (Engine::ParticleSystem* system : body.GetComponentsInChildren<Engine::ParticleSystem>(true))
-            particles->Particles.emplace_back(system);
-    }
+    if (trailHandler) TakeLiveParts(trailHandler->Trails, body);
+    if (particlesHandler) TakeLiveParts(particlesHandler->Particles, body);
 }
 
 void CarVisualConfigurator::ApplySkin(const CarSkin& skin) {
