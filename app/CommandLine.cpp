@@ -17,7 +17,7 @@ bool ParseNumber(const std::string& text, T& out, T minimum) {
 const char* Usage() {
     return "Usage: velorun [options]\n"
            "  --headless         run without a window (also when no display is available)\n"
-           "  --frames N         stop after N frames (headless runs default to 600)\n"
+           "  --frames N         stop after N frames (headless runs default to 600); a race cut short exits 0\n"
            "  --data-dir DIR     keep the preference file prefs.json in DIR\n"
            "  --seed N           seed of the shared random generator (default 1)\n"
            "  --width N          window width in pixels (default 540)\n"

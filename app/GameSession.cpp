@@ -46,6 +46,22 @@ void SaveOnQuit() {
     Engine::PlayerPrefs::Save();
 }
 
+// Prints the race report and gives the exit code: 0 for a finished race or one that --frames cut short,
+// 1 for a race that failed or could not start.
+int FinishRace(const RaceDirector& race, int framesRun) {
+    if (const auto* session = race.Session()) std::printf("%s\n", Engine::JsonRecord::ToText(session->Report()).c_str());
+    switch (race.RaceOutcome()) {
+    case RaceDirector::Outcome::Finished: return 0;
+    case RaceDirector::Outcome::NotOver:
+        Engine::Debug::Log("Race cut short: the run stopped after " + std::to_string(framesRun) + " frames, before the finish");
+        return 0;
+    case RaceDirector::Outcome::Failed:
+        if (race.Session()) Engine::Debug::LogError("Race failed: " + race.Session()->Report().failure);
+        return 1;
+    }
+    return 1;
+}
+
 } // namespace
 
 int RunGame(const CommandLine& line) {
@@ -88,21 +104,15 @@ int RunGame(const CommandLine& line) {
         if (renderer) loop.AddModule(renderer.get());
         Tarvo::Velorun::Content::RegisterGameContent();
         Engine::SceneManager::LoadSceneImmediate(Tarvo::Velorun::Content::StartupSceneName);
+        int framesRun = 0;
         if (renderer && !line.screenshot.empty() && frames > 0) {
-            loop.Run(frames - 1);
+            framesRun = loop.Run(frames - 1);
             renderer->RequestScreenshot(line.screenshot);
-            loop.Run(1);
+            framesRun += loop.Run(1);
         } else {
-            loop.Run(frames);
+            framesRun = loop.Run(frames);
         }
-        if (race) {
-            if (const auto* session = race->Session())
-                std::printf("%s\n", Engine::JsonRecord::ToText(session->Report()).c_str());
-            exitCode = race->ExitCode();
-            if (exitCode == 1 && race->Session()) Engine::Debug::LogError("Race failed: " + race->Session()->Report().failure);
-            if (exitCode == 3 && !window) Engine::Debug::LogError("Race did not end within the frame budget");
-            if (window && exitCode == 3) exitCode = 0;
-        }
+        if (race) exitCode = FinishRace(*race, framesRun);
         SaveOnQuit();
     }
     return exitCode;

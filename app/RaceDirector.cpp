@@ -44,10 +44,10 @@ std::string RaceDirector::CurrentLevelName() {
     return changer.LevelList().GetLevelName(changer.CurrentLevelIndex());
 }
 
-int RaceDirector::ExitCode() const {
-    if (!session) return 1;
-    if (!session->IsOver()) return 3;
-    return session->Report().completed ? 0 : 1;
+RaceDirector::Outcome RaceDirector::RaceOutcome() const {
+    if (!startError.empty()) return Outcome::Failed;
+    if (!session || !session->IsOver()) return Outcome::NotOver;
+    return session->Report().completed ? Outcome::Finished : Outcome::Failed;
 }
 
 } // namespace Velorun

@@ -27,8 +27,9 @@ public:
 
     void BeginFrame() override;
 
-    // 0 once the race finished, 1 when it failed or could not start, 3 while it has not ended.
-    int ExitCode() const;
+    enum class Outcome { Finished, Failed, NotOver };
+    // Failed covers a race that could not start; NotOver a run stopped before the race began or ended.
+    Outcome RaceOutcome() const;
     const Tarvo::Velorun::RaceSession* Session() const { return session.get(); }
     const std::string& StartError() const { return startError; }
 

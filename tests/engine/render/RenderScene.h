@@ -62,11 +62,25 @@ inline ::testing::AssertionResult SameColor(Engine::Color actual, Engine::Color 
 }
 
 // One hidden window for the whole test run: closing the last GL window unloads the Mesa driver, which
-// leaves its start-up allocations behind each time.
-inline Engine::Window* SharedGlWindow() {
-    static Engine::Window* window = Engine::Window::Open({"render test", TargetSize, TargetSize, true}).release();
-    return window;
-}
+// leaves its start-up allocations behind each time. It is closed after the last test, so the driver's
+// threads are gone before the leak checker looks at the process.
+class SharedGlWindowEnvironment : public ::testing::Environment {
+public:
+    Engine::Window* Window() {
+        if (!window) window = Engine::Window::Open({"render test", TargetSize, TargetSize, true});
+        return window.get();
+    }
+    void TearDown() override { window.reset(); }
+
+private:
+    std::unique_ptr<Engine::Window> window;
+};
+
+// The test framework owns the environment.
+inline SharedGlWindowEnvironment* const sharedGlWindowEnvironment =
+    static_cast<SharedGlWindowEnvironment*>(::testing::AddGlobalTestEnvironment(new SharedGlWindowEnvironment));
+
+inline Engine::Window* SharedGlWindow() { return sharedGlWindowEnvironment->Window(); }
 
 // A GL context, a renderer, a 64 x 64 target and a camera at the origin looking along +z that clears
 // to blue; a white light shines the same way.
