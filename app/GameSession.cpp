@@ -4,7 +4,7 @@
 
 #include "content/scenes/GameScenes.h"
 #include "engine/core/Debug.h"
-#include "engine/core/GameLoop.h"
+#include "engine/loop/GameLoop.h"
 #include "engine/core/SceneManager.h"
 #include "engine/input/ScriptedInput.h"
 #include "engine/json/JsonRecord.h"
