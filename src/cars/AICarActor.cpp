@@ -9,7 +9,7 @@
 #include "src/cars/SpeedTuningOverDistanceToPlayerParameters.h"
 #include "src/core/EventManager.h"
 #include "src/core/The.h"
-#include "src/level/GlobalGameParameters.h"
+#include "src/core/GlobalGameParameters.h"
 #include "src/level/LevelPrefabConfig.h"
 #include "src/obstacles/CarObstacleBounds.h"
 #include "src/obstacles/RaceTrackObstaclesRegister.h"

@@ -4,7 +4,7 @@
 #include "src/cars/ObstacleAvoidanceTrajectoryBuilder.h"
 #include "src/cars/PlayerCarActor.h"
 #include "src/input/PlayerCarControlInputModule.h"
-#include "src/level/GlobalGameParameters.h"
+#include "src/core/GlobalGameParameters.h"
 #include "src/obstacles/CarObstacleBounds.h"
 
 #include "engine/input/ScriptedInput.h"

@@ -6,7 +6,7 @@
 #include "src/core/SingletonRegistry.h"
 #include "src/core/The.h"
 #include "src/level/BotCarsLoader.h"
-#include "src/level/RaycastMasksAndLayers.h"
+#include "src/core/RaycastMasksAndLayers.h"
 
 #include "engine/core/Debug.h"
 #include "engine/physics/Physics.h"
