@@ -13,7 +13,7 @@
 #include "engine/platform/Window.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/render/Renderer.h"
-#include "src/core/EnterPoint.h"
+#include "src/startup/EnterPoint.h"
 #include "src/progression/PlayerProfile.h"
 #include "src/progression/PlayerSettings.h"
 #include "src/services/Orvane.h"

@@ -1,4 +1,4 @@
-#include "src/core/MainSceneStartup.h"
+#include "src/startup/MainSceneStartup.h"
 
 #include "src/level/GameUtils.h"
 
