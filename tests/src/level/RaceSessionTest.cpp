@@ -3,7 +3,7 @@
 #include "src/cars/CarBody.h"
 #include "src/cars/CarTrigger.h"
 #include "src/cars/PlayerCarActor.h"
-#include "src/level/GameUtils.h"
+#include "src/race/GameUtils.h"
 #include "src/obstacles/CarObstacleBounds.h"
 
 #include "engine/render/MeshRenderer.h"

@@ -1,4 +1,4 @@
-#include "src/level/CarsOnTrackStartPlacingUtility.h"
+#include "src/race/CarsOnTrackStartPlacingUtility.h"
 
 #include "src/cars/CarActor.h"
 #include "src/core/GlobalGameParameters.h"
