@@ -11,7 +11,7 @@
 #include "src/core/The.h"
 #include "src/core/GlobalGameParameters.h"
 #include "src/level/LevelPrefabConfig.h"
-#include "src/obstacles/CarObstacleBounds.h"
+#include "src/cars/CarObstacleBounds.h"
 #include "src/obstacles/RaceTrackObstaclesRegister.h"
 #include "src/track/RoadSlicesMap.h"
 

@@ -8,7 +8,7 @@
 #include "src/core/UpdateLayersManager.h"
 #include "src/core/GlobalGameParameters.h"
 #include "src/core/RaycastMasksAndLayers.h"
-#include "src/obstacles/CarObstacleBounds.h"
+#include "src/cars/CarObstacleBounds.h"
 #include "src/obstacles/RaceTrackObstaclesRegister.h"
 #include "src/track/RoadSlicesMap.h"
 #include "src/vfx/VFXManager.h"

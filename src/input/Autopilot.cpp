@@ -5,7 +5,7 @@
 #include "src/cars/PlayerCarActor.h"
 #include "src/input/PlayerCarControlInputModule.h"
 #include "src/core/GlobalGameParameters.h"
-#include "src/obstacles/CarObstacleBounds.h"
+#include "src/cars/CarObstacleBounds.h"
 
 #include "engine/input/ScriptedInput.h"
 #include "engine/math/Mathf.h"

@@ -4,7 +4,7 @@
 #include "src/cars/CarTrigger.h"
 #include "src/cars/PlayerCarActor.h"
 #include "src/race/GameUtils.h"
-#include "src/obstacles/CarObstacleBounds.h"
+#include "src/cars/CarObstacleBounds.h"
 
 #include "engine/render/MeshRenderer.h"
 
