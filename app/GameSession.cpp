@@ -4,7 +4,7 @@
 
 #include "content/scenes/GameScenes.h"
 #include "engine/core/Debug.h"
-#include "engine/core/GameLoop.h"
+#include "engine/loop/GameLoop.h"
 #include "engine/core/SceneManager.h"
 #include "engine/input/ScriptedInput.h"
 #include "engine/json/JsonRecord.h"
@@ -13,7 +13,7 @@
 #include "engine/platform/Window.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/render/Renderer.h"
-#include "src/core/EnterPoint.h"
+#include "src/startup/EnterPoint.h"
 #include "src/progression/PlayerProfile.h"
 #include "src/progression/PlayerSettings.h"
 #include "src/services/Orvane.h"

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "content/race/RaceView.h"
-#include "src/level/RaceSession.h"
+#include "src/race/RaceSession.h"
 
 #include "engine/core/EngineModule.h"
 

@@ -1,6 +1,6 @@
 #include "content/scenes/GameScenes.h"
 #include "engine/core/Debug.h"
-#include "engine/core/GameLoop.h"
+#include "engine/loop/GameLoop.h"
 #include "engine/core/SceneManager.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "src/core/SingletonRegistry.h"

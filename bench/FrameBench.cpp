@@ -1,7 +1,7 @@
 #include "app/RaceDirector.h"
 #include "content/scenes/GameScenes.h"
 #include "engine/core/Debug.h"
-#include "engine/core/GameLoop.h"
+#include "engine/loop/GameLoop.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
 #include "engine/input/ScriptedInput.h"

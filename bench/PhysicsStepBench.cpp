@@ -1,4 +1,4 @@
-#include "engine/core/GameLoop.h"
+#include "engine/loop/GameLoop.h"
 #include "engine/core/GameObject.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/MeshCollider.h"

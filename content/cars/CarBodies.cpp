@@ -8,7 +8,7 @@
 #include "src/cars/CarTrigger.h"
 #include "src/level/Constants.h"
 #include "src/level/GameLayers.h"
-#include "src/obstacles/CarObstacleBounds.h"
+#include "src/cars/CarObstacleBounds.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"

@@ -4,9 +4,9 @@
 #include "src/cars/CarTrigger.h"
 #include "src/cars/CarVisualConfigurator.h"
 #include "src/level/GameLayers.h"
-#include "src/vfx/CarNeonHandler.h"
-#include "src/vfx/ParticlesHandlerByCarSpeed.h"
-#include "src/vfx/TrailLifetimeByCarSpeed.h"
+#include "src/cars/CarNeonHandler.h"
+#include "src/cars/ParticlesHandlerByCarSpeed.h"
+#include "src/cars/TrailLifetimeByCarSpeed.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"

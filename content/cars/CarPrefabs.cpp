@@ -4,7 +4,7 @@
 #include "src/cars/AICarActor.h"
 #include "src/cars/CarVisualConfigurator.h"
 #include "src/cars/PlayerCarActor.h"
-#include "src/level/BotCarsLoader.h"
+#include "src/race/BotCarsLoader.h"
 #include "src/progression/BossBank.h"
 #include "src/progression/CarNeon.h"
 #include "src/progression/CarSkin.h"

@@ -13,7 +13,7 @@
 #include "src/core/EventManager.h"
 #include "src/core/The.h"
 #include "src/level/LevelPrefabConfig.h"
-#include "src/level/RaceSession.h"
+#include "src/race/RaceSession.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"

@@ -5,7 +5,7 @@
 #include "content/levels/LevelPrefabs.h"
 #include "content/render_scenes/RenderScenes.h"
 #include "content/vfx/VFXPrefabs.h"
-#include "src/core/EnterPoint.h"
+#include "src/startup/EnterPoint.h"
 #include "src/level/GameLayers.h"
 
 #include "engine/core/GameObject.h"

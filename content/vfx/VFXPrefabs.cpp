@@ -2,7 +2,7 @@
 
 #include "content/vfx/EffectParts.h"
 
-#include "src/vfx/ParticlesHandlerByCarSpeed.h"
+#include "src/cars/ParticlesHandlerByCarSpeed.h"
 #include "src/vfx/ParticlesVFX.h"
 #include "src/vfx/VFXManager.h"
 

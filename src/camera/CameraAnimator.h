@@ -3,7 +3,7 @@
 #include "src/camera/CameraBehavioursBlendingAnimation.h"
 #include "src/camera/CameraFovAnimation.h"
 #include "src/camera/CameraOffsetData.h"
-#include "src/camera/CameraParameters.h"
+#include "src/core/CameraParameters.h"
 #include "src/camera/CameraParametersAnimation.h"
 #include "src/core/MonoObjectWithStaticReference.h"
 

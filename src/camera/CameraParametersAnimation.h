@@ -1,7 +1,7 @@
 #pragma once
 
 #include "src/animation/LerpByCurveAnimationBase.h"
-#include "src/camera/CameraParameters.h"
+#include "src/core/CameraParameters.h"
 
 #include "engine/render/Camera.h"
 

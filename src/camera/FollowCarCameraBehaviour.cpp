@@ -1,7 +1,7 @@
 #include "src/camera/FollowCarCameraBehaviour.h"
 
 #include "src/cars/CarActor.h"
-#include "src/level/RaycastMasksAndLayers.h"
+#include "src/core/RaycastMasksAndLayers.h"
 #include "src/track/RoadSlice.h"
 #include "src/track/RoadSlicesMap.h"
 

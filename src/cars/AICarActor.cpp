@@ -9,9 +9,9 @@
 #include "src/cars/SpeedTuningOverDistanceToPlayerParameters.h"
 #include "src/core/EventManager.h"
 #include "src/core/The.h"
-#include "src/level/GlobalGameParameters.h"
+#include "src/core/GlobalGameParameters.h"
 #include "src/level/LevelPrefabConfig.h"
-#include "src/obstacles/CarObstacleBounds.h"
+#include "src/cars/CarObstacleBounds.h"
 #include "src/obstacles/RaceTrackObstaclesRegister.h"
 #include "src/track/RoadSlicesMap.h"
 

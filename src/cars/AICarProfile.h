@@ -2,7 +2,7 @@
 
 #include "src/cars/CarMovementParameters.h"
 #include "src/core/FloatRange.h"
-#include "src/level/GameJsonTraits.h"
+#include "src/core/GameJsonTraits.h"
 
 #include "engine/json/MathJsonTraits.h"
 #include "engine/math/AnimationCurve.h"

@@ -4,7 +4,7 @@
 #include "src/cars/AICarProfileUsageDefinition.h"
 #include "src/cars/SpeedTuningOverDistanceToPlayerParameters.h"
 #include "src/core/FloatRange.h"
-#include "src/level/GameJsonTraits.h"
+#include "src/core/GameJsonTraits.h"
 
 #include "engine/json/MathJsonTraits.h"
 #include "engine/math/AnimationCurve.h"

@@ -1,7 +1,7 @@
 #include "src/cars/CarCrashEventDetector.h"
 
 #include "src/cars/CarActor.h"
-#include "src/level/GlobalGameParameters.h"
+#include "src/core/GlobalGameParameters.h"
 
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"

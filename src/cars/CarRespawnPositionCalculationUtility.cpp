@@ -1,7 +1,7 @@
 #include "src/cars/CarRespawnPositionCalculationUtility.h"
 
 #include "src/cars/CarActor.h"
-#include "src/level/GlobalGameParameters.h"
+#include "src/core/GlobalGameParameters.h"
 #include "src/track/RaceTrackAreaModifiersApplyingUtility.h"
 #include "src/track/RaceTrackBlockRespawnAreaModifier.h"
 #include "src/track/RaceTrackRespawnAreaLateralOffsetModifier.h"

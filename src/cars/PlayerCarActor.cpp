@@ -5,7 +5,7 @@
 #include "src/core/EventManager.h"
 #include "src/core/SingletonRegistry.h"
 #include "src/core/The.h"
-#include "src/level/GlobalGameParameters.h"
+#include "src/core/GlobalGameParameters.h"
 #include "src/progression/CarLook.h"
 #include "src/progression/CarTier.h"
 #include "src/progression/PlayerProfile.h"

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "src/core/FloatRange.h"
-#include "src/level/GameJsonTraits.h"
+#include "src/core/GameJsonTraits.h"
 
 #include "engine/json/MathJsonTraits.h"
 #include "engine/math/AnimationCurve.h"

@@ -2,16 +2,18 @@
 
 #include "src/core/GameEvent.h"
 #include "src/core/Singletone.h"
-#include "src/progression/ECurrencyIncomeSource.h"
-#include "src/progression/ECurrencyOutcomeSource.h"
-#include "src/progression/EExperienceIncomeSource.h"
-#include "src/progression/EItemUnlockCurrencySource.h"
-#include "src/progression/EUnlockableItemType.h"
-#include "src/progression/Spec.h"
-#include "src/progression/UnlockSource.h"
-#include "src/services/EAdPlacementType.h"
 
+// The enums the events carry are defined by the subsystems that own them (src/progression, src/services);
+// core only names them. A subscriber includes the enum's header to use its members.
 namespace Tarvo::Velorun {
+enum class ECurrencyIncomeSource : int;
+enum class ECurrencyOutcomeSource : int;
+enum class EExperienceIncomeSource : int;
+enum class EItemUnlockCurrencySource : int;
+enum class EUnlockableItemType : int;
+enum class Spec : int;
+enum class UnlockSource : int;
+enum class EAdPlacementType : int;
 class CarActor;
 class Obstacle;
 struct CarCrashData;

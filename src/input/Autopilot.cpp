@@ -4,8 +4,8 @@
 #include "src/cars/ObstacleAvoidanceTrajectoryBuilder.h"
 #include "src/cars/PlayerCarActor.h"
 #include "src/input/PlayerCarControlInputModule.h"
-#include "src/level/GlobalGameParameters.h"
-#include "src/obstacles/CarObstacleBounds.h"
+#include "src/core/GlobalGameParameters.h"
+#include "src/cars/CarObstacleBounds.h"
 
 #include "engine/input/ScriptedInput.h"
 #include "engine/math/Mathf.h"

@@ -3,7 +3,7 @@
 #include "src/cars/PlayerCarActor.h"
 #include "src/core/EventManager.h"
 #include "src/core/The.h"
-#include "src/level/GlobalGameParameters.h"
+#include "src/core/GlobalGameParameters.h"
 
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"

@@ -1,6 +1,6 @@
 #include "src/level/BotsNumberOnLevelCalculationUtility.h"
 
-#include "src/level/GlobalGameParameters.h"
+#include "src/core/GlobalGameParameters.h"
 #include "src/level/LevelConfig.h"
 
 #include "engine/prefs/PlayerPrefs.h"

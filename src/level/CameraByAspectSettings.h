@@ -1,6 +1,6 @@
 #pragma once
 
-#include "src/camera/CameraParameters.h"
+#include "src/core/CameraParameters.h"
 
 #include "engine/math/Quaternion.h"
 #include "engine/math/Vector3.h"

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "src/level/LevelConfig.h"
-#include "src/progression/LevelListView.h"
+#include "src/level/LevelListView.h"
 
 #include "engine/resources/Asset.h"
 

@@ -1,7 +1,7 @@
 #include "src/obstacles/ObstacleBounds.h"
 
 #include "src/level/LevelPrefabConfig.h"
-#include "src/level/RaycastMasksAndLayers.h"
+#include "src/core/RaycastMasksAndLayers.h"
 #include "src/obstacles/RaceTrackObstaclesRegister.h"
 #include "src/track/RoadSlicesMap.h"
 

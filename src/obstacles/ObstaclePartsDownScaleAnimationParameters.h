@@ -4,7 +4,7 @@
 #include "engine/math/AnimationCurve.h"
 #include "engine/resources/Asset.h"
 #include "src/core/FloatRange.h"
-#include "src/level/GameJsonTraits.h"
+#include "src/core/GameJsonTraits.h"
 
 namespace Tarvo::Velorun {
 

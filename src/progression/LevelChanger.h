@@ -1,7 +1,7 @@
 #pragma once
 
 #include "src/core/Singletone.h"
-#include "src/progression/LevelListView.h"
+#include "src/level/LevelListView.h"
 
 #include <memory>
 

@@ -1,6 +1,6 @@
 #include "src/track/RoadSlicesMap.h"
 
-#include "src/level/GlobalGameParameters.h"
+#include "src/core/GlobalGameParameters.h"
 
 #include <algorithm>
 #include <cmath>

@@ -7,7 +7,7 @@
 #include "engine/physics/Rigidbody.h"
 #include "src/core/EUpdateLayer.h"
 #include "src/core/IRegisterableExtensions.h"
-#include "src/level/RaycastMasksAndLayers.h"
+#include "src/core/RaycastMasksAndLayers.h"
 
 namespace Tarvo::Velorun {
 namespace {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/core/GameLoop.h"
+#include "engine/loop/GameLoop.h"
 #include "engine/core/Time.h"
 
 #include <gtest/gtest.h>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "src/progression/LevelListView.h"
+#include "src/level/LevelListView.h"
 
 #include <optional>
 #include <string>

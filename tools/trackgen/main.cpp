@@ -2,7 +2,7 @@
 // Usage: trackgen [resources-dir]
 #include "content/levels/TrackGenerator.h"
 #include "src/level/EBoss.h"
-#include "src/level/GameJsonTraits.h"
+#include "src/core/GameJsonTraits.h"
 #include "src/level/LevelDocumentWriter.h"
 #include "src/level/LevelsConfig.h"
 

@@ -1,7 +1,7 @@
 #include "src/camera/data/CameraParameters.h"
 
 #include "src/core/SingletonRegistry.h"
-#include "src/level/GameJsonTraits.h"
+#include "src/core/GameJsonTraits.h"
 
 #include "engine/core/Debug.h"
 #include "engine/json/JsonRecord.h"

@@ -5,7 +5,7 @@
 #include "src/cars/CarSkinMaterial.h"
 #include "src/cars/CarTrigger.h"
 #include "src/level/GameLayers.h"
-#include "src/obstacles/CarObstacleBounds.h"
+#include "src/cars/CarObstacleBounds.h"
 #include "src/progression/BossBank.h"
 #include "src/progression/CarBank.h"
 #include "src/progression/CarNeonsBank.h"

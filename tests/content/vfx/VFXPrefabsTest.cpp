@@ -3,7 +3,7 @@
 #include "tests/src/vfx/VFXTestSupport.h"
 
 #include "src/obstacles/Obstacle.h"
-#include "src/vfx/ParticlesHandlerByCarSpeed.h"
+#include "src/cars/ParticlesHandlerByCarSpeed.h"
 
 #include "engine/math/Quaternion.h"
 #include "engine/render/ParticleSystem.h"

@@ -1,6 +1,6 @@
 #include "src/camera/CameraData.h"
 #include "src/camera/CameraOffsetData.h"
-#include "src/camera/CameraParameters.h"
+#include "src/core/CameraParameters.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/render/Camera.h"

@@ -5,7 +5,7 @@
 #include "src/cars/CarVisualConfigurator.h"
 #include "src/core/EventManager.h"
 #include "src/core/The.h"
-#include "src/level/GlobalGameParameters.h"
+#include "src/core/GlobalGameParameters.h"
 #include "src/level/LevelPrefabConfig.h"
 #include "src/progression/PlayerProfile.h"
 #include "src/progression/UpgradeCarHelper.h"

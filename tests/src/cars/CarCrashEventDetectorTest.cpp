@@ -1,6 +1,6 @@
 #include "src/cars/CarCrashEventDetector.h"
 
-#include "src/level/GlobalGameParameters.h"
+#include "src/core/GlobalGameParameters.h"
 #include "tests/src/cars/CarTestFixture.h"
 
 #include "engine/core/Transform.h"

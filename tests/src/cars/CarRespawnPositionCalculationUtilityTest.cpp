@@ -1,6 +1,6 @@
 #include "src/cars/CarRespawnPositionCalculationUtility.h"
 
-#include "src/level/GlobalGameParameters.h"
+#include "src/core/GlobalGameParameters.h"
 #include "src/track/RaceTrackBlockRespawnAreaModifier.h"
 #include "src/track/RaceTrackRespawnAreaLateralOffsetModifier.h"
 #include "tests/src/cars/CarTestFixture.h"

@@ -5,7 +5,7 @@
 #include "src/cars/CarSkinMaterial.h"
 #include "src/cars/CarTrigger.h"
 #include "src/cars/WheelModelFollower.h"
-#include "src/obstacles/CarObstacleBounds.h"
+#include "src/cars/CarObstacleBounds.h"
 #include "src/progression/CarNeon.h"
 #include "src/progression/CarSkin.h"
 #include "src/progression/CarTire.h"
@@ -22,9 +22,9 @@
 #include "engine/render/TrailRenderer.h"
 #include "engine/resources/Resources.h"
 
-#include "src/vfx/CarNeonHandler.h"
-#include "src/vfx/ParticlesHandlerByCarSpeed.h"
-#include "src/vfx/TrailLifetimeByCarSpeed.h"
+#include "src/cars/CarNeonHandler.h"
+#include "src/cars/ParticlesHandlerByCarSpeed.h"
+#include "src/cars/TrailLifetimeByCarSpeed.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,8 @@
 #include "src/core/EventManager.h"
 #include "src/core/SingletonRegistry.h"
+#include "src/progression/EItemUnlockCurrencySource.h"
+#include "src/progression/EUnlockableItemType.h"
+#include "src/progression/UnlockSource.h"
 
 #include <gtest/gtest.h>
 

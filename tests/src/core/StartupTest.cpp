@@ -2,7 +2,7 @@
 #include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
 #include "src/core/EUpdateLayer.h"
-#include "src/core/EnterPoint.h"
+#include "src/startup/EnterPoint.h"
 #include "src/core/TimersManager.h"
 #include "src/core/UpdateLayersManager.h"
 #include "src/core/UpdatesSystem.h"

@@ -2,7 +2,7 @@
 
 #include "src/core/EventManager.h"
 #include "src/core/The.h"
-#include "src/level/GlobalGameParameters.h"
+#include "src/core/GlobalGameParameters.h"
 #include "tests/src/cars/CarTestFixture.h"
 
 #include "engine/input/ScriptedInput.h"

@@ -1,8 +1,8 @@
 #include "src/level/Constants.h"
 #include "src/level/GameLayers.h"
-#include "src/level/GlobalGameParameters.h"
+#include "src/core/GlobalGameParameters.h"
 #include "src/level/LevelsConfig.h"
-#include "src/level/RaycastMasksAndLayers.h"
+#include "src/core/RaycastMasksAndLayers.h"
 #include "tests/support/GameFixture.h"
 
 #include "engine/core/LayerMask.h"

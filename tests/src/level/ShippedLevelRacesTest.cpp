@@ -1,6 +1,6 @@
 #include "tests/src/level/RaceFixture.h"
 
-#include "src/level/GlobalGameParameters.h"
+#include "src/core/GlobalGameParameters.h"
 #include "src/level/LevelsConfig.h"
 
 #include <gtest/gtest.h>

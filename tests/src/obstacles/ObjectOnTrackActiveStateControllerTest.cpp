@@ -1,4 +1,4 @@
-#include "src/obstacles/ObjectOnTrackActiveStateController.h"
+#include "src/race/ObjectOnTrackActiveStateController.h"
 #include "tests/src/cars/StubCarActor.h"
 #include "tests/src/obstacles/ObstacleTestFixture.h"
 

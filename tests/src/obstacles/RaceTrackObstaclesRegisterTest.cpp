@@ -2,7 +2,7 @@
 
 #include "src/cars/PlayerCarActor.h"
 #include "src/core/The.h"
-#include "src/obstacles/CarObstacleBounds.h"
+#include "src/cars/CarObstacleBounds.h"
 #include "tests/src/obstacles/ObstacleTestFixture.h"
 
 #include "engine/core/World.h"

@@ -1,6 +1,6 @@
 #include "src/cars/PlayerCarActor.h"
 #include "src/core/EventManager.h"
-#include "src/level/GlobalGameParameters.h"
+#include "src/core/GlobalGameParameters.h"
 #include "tests/src/obstacles/ObstacleTestFixture.h"
 
 namespace ObstacleTests {

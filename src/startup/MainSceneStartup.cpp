@@ -1,6 +1,6 @@
-#include "src/core/MainSceneStartup.h"
+#include "src/startup/MainSceneStartup.h"
 
-#include "src/level/GameUtils.h"
+#include "src/race/GameUtils.h"
 
 #include "engine/core/Debug.h"
 

@@ -1,6 +1,6 @@
-#include "src/vfx/CarNeonHandler.h"
-#include "src/vfx/ParticlesHandlerByCarSpeed.h"
-#include "src/vfx/TrailLifetimeByCarSpeed.h"
+#include "src/cars/CarNeonHandler.h"
+#include "src/cars/ParticlesHandlerByCarSpeed.h"
+#include "src/cars/TrailLifetimeByCarSpeed.h"
 #include "tests/src/cars/CarTestFixture.h"
 
 #include "engine/core/GameObject.h"

@@ -1,7 +1,7 @@
-#include "src/level/GlobalGameParameters.h"
+#include "src/core/GlobalGameParameters.h"
 
 #include "src/core/DataAssetInstance.h"
-#include "src/level/GameJsonTraits.h"
+#include "src/core/GameJsonTraits.h"
 
 #include "engine/json/JsonRecord.h"
 #include "engine/json/MathJsonTraits.h"

@@ -1,4 +1,4 @@
-#include "src/level/GameJsonTraits.h"
+#include "src/core/GameJsonTraits.h"
 
 namespace Engine {
 

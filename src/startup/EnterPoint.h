@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/core/Behaviour.h"
-#include "src/core/IInitializationProcess.h"
+#include "src/startup/IInitializationProcess.h"
 
 #include <memory>
 #include <string>

@@ -1,4 +1,4 @@
-#include "src/vfx/CarNeonHandler.h"
+#include "src/cars/CarNeonHandler.h"
 
 #include "src/cars/CarActor.h"
 

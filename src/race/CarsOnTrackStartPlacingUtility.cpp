@@ -1,7 +1,7 @@
-#include "src/level/CarsOnTrackStartPlacingUtility.h"
+#include "src/race/CarsOnTrackStartPlacingUtility.h"
 
 #include "src/cars/CarActor.h"
-#include "src/level/GlobalGameParameters.h"
+#include "src/core/GlobalGameParameters.h"
 #include "src/level/LevelPrefabConfig.h"
 #include "src/track/RoadSlicesMap.h"
 

@@ -1,4 +1,4 @@
-#include "src/camera/CameraParameters.h"
+#include "src/core/CameraParameters.h"
 
 #include "engine/core/Transform.h"
 #include "engine/math/Mathf.h"

@@ -1,4 +1,4 @@
-#include "src/level/RaycastMasksAndLayers.h"
+#include "src/core/RaycastMasksAndLayers.h"
 
 namespace Tarvo::Velorun {
 

@@ -1,4 +1,4 @@
-#include "src/level/CarPositionsTracker.h"
+#include "src/race/CarPositionsTracker.h"
 
 #include "src/cars/CarActor.h"
 #include "src/cars/PlayerCarActor.h"

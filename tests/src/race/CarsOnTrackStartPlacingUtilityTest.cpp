@@ -1,4 +1,4 @@
-#include "src/level/CarsOnTrackStartPlacingUtility.h"
+#include "src/race/CarsOnTrackStartPlacingUtility.h"
 
 #include "tests/src/cars/CarTestFixture.h"
 #include "tests/src/cars/StubCarActor.h"

@@ -1,4 +1,4 @@
-#include "src/obstacles/ObjectOnTrackActiveStateController.h"
+#include "src/race/ObjectOnTrackActiveStateController.h"
 
 #include "src/cars/CarActor.h"
 #include "src/core/SingletonRegistry.h"

@@ -1,4 +1,4 @@
-#include "engine/core/GameLoop.h"
+#include "engine/loop/GameLoop.h"
 
 #include "engine/core/RoutineScheduler.h"
 #include "engine/core/SceneManager.h"

@@ -1,4 +1,4 @@
-#include "src/vfx/TrailLifetimeByCarSpeed.h"
+#include "src/cars/TrailLifetimeByCarSpeed.h"
 
 #include "src/cars/CarActor.h"
 

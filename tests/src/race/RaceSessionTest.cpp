@@ -3,8 +3,8 @@
 #include "src/cars/CarBody.h"
 #include "src/cars/CarTrigger.h"
 #include "src/cars/PlayerCarActor.h"
-#include "src/level/GameUtils.h"
-#include "src/obstacles/CarObstacleBounds.h"
+#include "src/race/GameUtils.h"
+#include "src/cars/CarObstacleBounds.h"
 
 #include "engine/render/MeshRenderer.h"
 

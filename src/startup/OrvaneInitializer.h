@@ -1,7 +1,7 @@
 #pragma once
 
 #include "src/services/Orvane.h"
-#include "src/core/IInitializationProcess.h"
+#include "src/startup/IInitializationProcess.h"
 
 namespace Tarvo::Velorun::Startup {
 

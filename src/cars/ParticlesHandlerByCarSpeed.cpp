@@ -1,4 +1,4 @@
-#include "src/vfx/ParticlesHandlerByCarSpeed.h"
+#include "src/cars/ParticlesHandlerByCarSpeed.h"
 
 #include "src/cars/CarActor.h"
 #include "src/cars/PlayerCarActor.h"

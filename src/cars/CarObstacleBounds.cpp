@@ -1,4 +1,4 @@
-#include "src/obstacles/CarObstacleBounds.h"
+#include "src/cars/CarObstacleBounds.h"
 
 #include "src/cars/CarActor.h"
 

@@ -1,4 +1,4 @@
-#include "src/level/CarPositionsTracker.h"
+#include "src/race/CarPositionsTracker.h"
 
 #include "src/core/EventManager.h"
 #include "src/core/The.h"

@@ -1,4 +1,4 @@
-#include "src/level/BotCarsLoader.h"
+#include "src/race/BotCarsLoader.h"
 
 #include "src/cars/AICarActor.h"
 #include "src/cars/AICarProfile.h"

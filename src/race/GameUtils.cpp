@@ -1,12 +1,12 @@
-#include "src/level/GameUtils.h"
+#include "src/race/GameUtils.h"
 
-#include "src/obstacles/ObjectOnTrackActiveStateController.h"
+#include "src/race/ObjectOnTrackActiveStateController.h"
 
 #include "src/cars/PlayerCarActor.h"
 #include "src/core/SingletonRegistry.h"
 #include "src/core/The.h"
-#include "src/level/BotCarsLoader.h"
-#include "src/level/RaycastMasksAndLayers.h"
+#include "src/race/BotCarsLoader.h"
+#include "src/core/RaycastMasksAndLayers.h"
 
 #include "engine/core/Debug.h"
 #include "engine/physics/Physics.h"
