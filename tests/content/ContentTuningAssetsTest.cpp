@@ -1,5 +1,7 @@
+#include "content/cars/CarBodies.h"
 #include "content/cars/CarBodyEffects.h"
 #include "content/cars/CarChassisParameters.h"
+#include "content/cars/CarModels.h"
 #include "content/levels/SceneryShapes.h"
 #include "content/levels/TrackTheme.h"
 #include "content/vfx/VFXPrefabs.h"
@@ -20,6 +22,7 @@ namespace {
 using namespace Tarvo::Velorun;
 using Content::CarBodyEffects;
 using Content::CarChassisParameters;
+using Content::CarModels;
 using Content::VFXPrefabs;
 
 // The tuning the content builders read from resources/: the shipped files, and what a broken or missing
@@ -56,6 +59,18 @@ TEST_F(ContentTuningAssetsTest, ShippedAssetsReadCleanlyAndCoverEveryLeagueAndSc
     EXPECT_EQ(chassis.NeonAlphaOverHeight.length(), 2);
     EXPECT_GT(CarBodyEffects::Instance().SpeedStreaks.maxParticles, 0);
 
+    // Every bot is dressed in a body that exists, and the bosses have models to take turns over.
+    const CarModels& cars = CarModels::Instance();
+    const std::vector<std::string> bodies = Content::CarBodies::BodyNames();
+    ASSERT_FALSE(cars.BotCars.empty());
+    for (const Content::BotCarModel& bot : cars.BotCars) {
+        SCOPED_TRACE(bot.chassis.name);
+        EXPECT_GT(bot.chassis.mass, 0.0f);
+        EXPECT_NE(std::find(bodies.begin(), bodies.end(), bot.look.body), bodies.end()) << bot.look.body;
+    }
+    EXPECT_FALSE(cars.BossCars.empty());
+    EXPECT_EQ(cars.PlayerCar.name, "PlayerCar");
+
     // One theme per league, in league order: the generator numbers the levels in this order.
     const std::vector<TrackTheme>& themes = TrackTheme::All();
     ASSERT_EQ(themes.size(), 9u);
@@ -90,6 +105,8 @@ TEST_F(ContentTuningAssetsTest, ABrokenOrMissingAssetIsReportedByPathAndFallsBac
 
     // Missing: the defaults, which emit no streaks and leave the levels without themes.
     EXPECT_EQ(CarBodyEffects::Instance().SpeedStreaks.maxParticles, 0);
+    EXPECT_TRUE(CarModels::Instance().BotCars.empty());
+    EXPECT_TRUE(log->Contains("Parameters/CarModels"));
     EXPECT_TRUE(log->Contains("Parameters/CarBodyEffects"));
     EXPECT_TRUE(TrackTheme::All().empty());
     EXPECT_EQ(TrackTheme::Find(League::Lawn), nullptr);
