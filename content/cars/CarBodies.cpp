@@ -1,5 +1,6 @@
 #include "content/cars/CarBodies.h"
 
+#include "content/cars/CarBodyEffects.h"
 #include "content/cars/CarBodyMeshes.h"
 #include "content/cars/NeonPrefabs.h"
 #include "content/cars/WheelPrefabs.h"
@@ -238,36 +239,24 @@ Engine::MeshRenderer* AddRenderer(GameObject* object, std::shared_ptr<Engine::Me
     return renderer;
 }
 
-// Red trails from the tail lamps and pale streaks off the back; the car's effects stretch the trails and
-// start the streaks with its speed.
+// Trails from the tail lamps and streaks off the back; the car's effects stretch the trails and start the
+// streaks with its speed.
 void AddSpeedEffects(GameObject* root, const Shape& shape) {
+    const CarBodyEffects& effects = CarBodyEffects::Instance();
     const float rear = -shape.halfLength - 0.05f;
     for (float side : {-1.0f, 1.0f}) {
         auto* trail = Child(root, "TailTrail", {side * shape.tailLampX, shape.tailLampY, rear})->AddComponent<Engine::TrailRenderer>();
         trail->SetTime(0.0f);
-        trail->SetMinVertexDistance(0.4f);
-        trail->SetWidthMultiplier(0.14f);
-        trail->SetWidthCurve(Engine::AnimationCurve::Linear(0.0f, 1.0f, 1.0f, 0.2f));
-        trail->SetColorGradient(Engine::Gradient::Blend({1.0f, 0.2f, 0.12f, 0.7f}, {1.0f, 0.2f, 0.12f, 0.0f}));
-        trail->SetBlendMode(Engine::EffectBlendMode::Additive);
-        trail->SetSprite(Engine::EffectSprite::SoftStrip);
+        trail->SetMinVertexDistance(effects.TailTrail.minVertexDistance);
+        trail->SetWidthMultiplier(effects.TailTrail.widthMultiplier);
+        trail->SetWidthCurve(effects.TailTrail.widthCurve);
+        trail->SetColorGradient(effects.TailTrail.colorGradient);
+        trail->SetBlendMode(effects.TailTrail.blend);
+        trail->SetSprite(effects.TailTrail.sprite);
     }
-    Engine::ParticleSettings settings;
-    settings.playOnAwake = false;
-    settings.maxParticles = 14;
-    settings.rateOverTime = 45.0f;
-    settings.startLifetime = {0.15f, 0.3f};
-    settings.startSpeed = {4.0f, 8.0f};
-    settings.startSize = {0.05f, 0.1f};
-    settings.startColorA = {1.0f, 1.0f, 1.0f, 0.5f};
-    settings.startColorB = {0.8f, 0.9f, 1.0f, 0.4f};
-    settings.simulationSpace = Engine::ParticleSimulationSpace::World;
-    settings.shapeRadius = 0.7f;
-    settings.shapeAngle = 6.0f;
-    settings.colorOverLifetime = Engine::Gradient::Blend({1.0f, 1.0f, 1.0f, 1.0f}, {1.0f, 1.0f, 1.0f, 0.0f});
     // The particles leave along local +z: turned round, that is backwards.
-    EffectParts::AddParticles(EffectParts::Child(root, "SpeedStreaks", {0.0f, shape.deckY, rear}, {0.0f, 180.0f, 0.0f}), settings,
-                              Engine::EffectBlendMode::Additive, Engine::EffectSprite::SoftStrip);
+    EffectParts::AddParticles(EffectParts::Child(root, "SpeedStreaks", {0.0f, shape.deckY, rear}, {0.0f, 180.0f, 0.0f}),
+                              effects.SpeedStreaks, effects.SpeedStreaksBlend, effects.SpeedStreaksSprite);
 }
 
 GameObject* BuildBody(const BodyDefinition& definition) {

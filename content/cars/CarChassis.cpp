@@ -1,5 +1,7 @@
 #include "content/cars/CarChassis.h"
 
+#include "content/cars/CarChassisParameters.h"
+
 #include "src/cars/CarActor.h"
 #include "src/cars/CarTrigger.h"
 #include "src/cars/CarVisualConfigurator.h"
@@ -33,23 +35,23 @@ GameObject* Child(GameObject* parent, const char* name, const Vector3& localPosi
 }
 
 // The visual configurator with the effects it hands the body's parts to: trails that stretch with speed,
-// speed particles above 110 km/h and a neon glow that fades as the car leaves the road.
-void AddLooks(GameObject* root, CarActor* actor) {
+// speed particles above a speed and a neon glow that fades as the car leaves the road.
+void AddLooks(GameObject* root, CarActor* actor, const CarChassisParameters& parameters) {
     auto* looks = root->AddComponent<CarVisualConfigurator>();
     // On a child of their own: a particle handler given nothing would take every system under its object,
     // effects parented to the car included.
     GameObject* effects = Child(root, "CarEffects", Vector3::zero());
     auto* trails = effects->AddComponent<VFX::TrailLifetimeByCarSpeed>();
     trails->car = actor;
-    trails->timeToSpeedCurve = Engine::AnimationCurve::Linear(0.0f, 0.0f, 1.0f, 0.35f);
+    trails->timeToSpeedCurve = parameters.TrailTimeOverSpeed;
     looks->trailHandler = trails;
     auto* particles = effects->AddComponent<VFX::ParticlesHandlerByCarSpeed>();
     particles->car = actor;
-    particles->SpeedThreshold = 110.0f;
+    particles->SpeedThreshold = parameters.SpeedParticlesThreshold;
     looks->particlesHandler = particles;
     auto* neon = effects->AddComponent<VFX::CarNeonHandler>();
     neon->Car = actor;
-    neon->heightToAlphaCurve = Engine::AnimationCurve::Linear(0.0f, 1.0f, 1.0f, 0.0f);
+    neon->heightToAlphaCurve = parameters.NeonAlphaOverHeight;
     looks->carNeonHandler = neon;
 }
 
@@ -58,10 +60,11 @@ void AddLooks(GameObject* root, CarActor* actor) {
 GameObject* CarChassis::Build(const CarChassisSpec& spec, std::shared_ptr<CarMovementParameters> movementParameters,
                               const ActorFactory& addActor) {
     if (!movementParameters) return nullptr;
+    const CarChassisParameters& parameters = CarChassisParameters::Instance();
     GameObject* root = GameObject::Create(spec.name);
     auto* body = root->AddComponent<Engine::Rigidbody>();
     body->SetMass(spec.mass);
-    body->SetAngularDrag(0.5f);
+    body->SetAngularDrag(parameters.AngularDrag);
     body->SetIsKinematic(true);
     auto* box = root->AddComponent<Engine::BoxCollider>();
     box->SetSize(spec.bodySize);
@@ -72,14 +75,15 @@ GameObject* CarChassis::Build(const CarChassisSpec& spec, std::shared_ptr<CarMov
                                         Vector3{spec.halfTrack, spec.wheelMountHeight, spec.halfWheelbase},
                                         Vector3{-spec.halfTrack, spec.wheelMountHeight, -spec.halfWheelbase},
                                         Vector3{spec.halfTrack, spec.wheelMountHeight, -spec.halfWheelbase}};
-    // Stiff enough to carry the body under the extra road gravity at speed, for any of our masses.
-    const float stiffness = 75.0f * spec.mass;
+    // Scaled with the mass, so every model carries its body under the extra road gravity at speed.
+    const float stiffness = parameters.SpringPerKilogram * spec.mass;
     std::array<Engine::WheelCollider*, 4> wheels{};
     for (size_t i = 0; i < mounts.size(); ++i) {
         wheels[i] = Child(root, "Wheel", mounts[i])->AddComponent<Engine::WheelCollider>();
         wheels[i]->SetRadius(spec.wheelRadius);
-        wheels[i]->SetSuspensionDistance(0.3f);
-        wheels[i]->SetSuspensionSpring(Engine::JointSpring{stiffness, stiffness * 0.1f, 0.5f});
+        wheels[i]->SetSuspensionDistance(parameters.SuspensionDistance);
+        wheels[i]->SetSuspensionSpring(
+            Engine::JointSpring{stiffness, stiffness * parameters.DamperPerSpring, parameters.SpringTargetPosition});
     }
 
     CarActor* actor = addActor(root);
@@ -103,7 +107,7 @@ GameObject* CarChassis::Build(const CarChassisSpec& spec, std::shared_ptr<CarMov
     trigger->SetSize(spec.bodySize);
     trigger->SetIsTrigger(true);
     actor->UseContactVolume(triggerObject->AddComponent<CarTrigger>());
-    AddLooks(root, actor);
+    AddLooks(root, actor, parameters);
     return root;
 }
 

@@ -14,7 +14,8 @@ class CarMovementParameters;
 
 namespace Tarvo::Velorun::Content {
 
-// The physical build of a car model: body box, mass and four wheels. Looks are added elsewhere.
+// The physical build of a car model: body box, mass and four wheels. Looks are added elsewhere. The
+// defaults are the player's car.
 struct CarChassisSpec {
     std::string name;
     float mass = 1200.0f;
@@ -27,6 +28,20 @@ struct CarChassisSpec {
     float wheelMountHeight = -0.15f;
     Engine::Vector3 centerOfMass{0.0f, 0.05f, 0.05f};
     float targetPositionOffset = 8.0f;
+
+    template <class F>
+    void DescribeFields(F& f) {
+        f("name", name);
+        f("mass", mass);
+        f("bodySize", bodySize);
+        f("bodyCenter", bodyCenter);
+        f("wheelRadius", wheelRadius);
+        f("halfTrack", halfTrack);
+        f("halfWheelbase", halfWheelbase);
+        f("wheelMountHeight", wheelMountHeight);
+        f("centerOfMass", centerOfMass);
+        f("targetPositionOffset", targetPositionOffset);
+    }
 };
 
 // Builds every racing car, the player's and the bots', from one spec: rigid body, collider, wheel

@@ -1,6 +1,7 @@
 #include "content/levels/LevelPrefabs.h"
 
 #include "content/levels/RoadTexture.h"
+#include "content/levels/SceneryShapes.h"
 #include "content/levels/TrackTheme.h"
 #include "content/meshes/PrimitiveMeshes.h"
 #include "content/obstacles/ObstaclePrefabs.h"
@@ -58,43 +59,16 @@ struct LevelLook {
     }
 };
 
+// A level of a league without a theme takes the first; without any theme data, a plain grey road.
 const TrackTheme& ThemeOf(const LevelDocument& document) {
-    const TrackTheme* theme = TrackTheme::Find(document.league);
-    return theme ? *theme : TrackTheme::All().front();
+    static const TrackTheme plain;
+    if (const TrackTheme* theme = TrackTheme::Find(document.league)) return *theme;
+    return TrackTheme::All().empty() ? plain : TrackTheme::All().front();
 }
 
 void AddVisual(GameObject* object, const std::shared_ptr<Engine::Mesh>& mesh, std::shared_ptr<Engine::Material> material) {
     object->AddComponent<Engine::MeshFilter>()->SetSharedMesh(mesh);
     object->AddComponent<Engine::MeshRenderer>()->SetSharedMaterial(std::move(material));
-}
-
-// A scenery kind's shape and size in metres at scale 1: tall things are cones or cylinders, the rest boxes.
-struct SceneryShape {
-    int mesh;  // 0 box, 1 cylinder, 2 cone
-    Vector3 size;
-};
-
-SceneryShape ShapeOf(const std::string& kind) {
-    static const std::vector<std::pair<std::string, SceneryShape>> shapes = {
-        {"Tree", {2, {3.5f, 8.0f, 3.5f}}},        {"Hedge", {0, {6.0f, 1.6f, 1.5f}}},
-        {"Flowerbed", {1, {3.0f, 0.5f, 3.0f}}},   {"Gnome", {2, {0.8f, 1.5f, 0.8f}}},
-        {"Cloud", {0, {14.0f, 3.0f, 8.0f}}},      {"FloatingRock", {2, {8.0f, 6.0f, 8.0f}}},
-        {"Balloon", {1, {3.0f, 4.0f, 3.0f}}},     {"NeonTower", {0, {6.0f, 30.0f, 6.0f}}},
-        {"Billboard", {0, {8.0f, 4.0f, 0.5f}}},   {"PalmLight", {1, {0.5f, 7.0f, 0.5f}}},
-        {"Palm", {1, {0.7f, 7.0f, 0.7f}}},        {"Pool", {1, {8.0f, 0.4f, 8.0f}}},
-        {"Umbrella", {2, {3.5f, 2.5f, 3.5f}}},    {"Rock", {2, {5.0f, 4.0f, 5.0f}}},
-        {"Flag", {0, {0.2f, 5.0f, 1.5f}}},        {"Tyres", {1, {1.6f, 1.2f, 1.6f}}},
-        {"Container", {0, {2.5f, 2.6f, 6.0f}}},   {"Crane", {0, {2.0f, 24.0f, 2.0f}}},
-        {"Bollard", {1, {0.6f, 0.9f, 0.6f}}},     {"Planet", {1, {30.0f, 30.0f, 30.0f}}},
-        {"Asteroid", {2, {6.0f, 5.0f, 6.0f}}},    {"Satellite", {0, {6.0f, 2.0f, 2.0f}}},
-        {"Lollipop", {1, {2.5f, 6.0f, 2.5f}}},    {"CandyCane", {1, {0.6f, 6.0f, 0.6f}}},
-        {"Cupcake", {2, {4.0f, 3.5f, 4.0f}}},     {"Signal", {0, {0.6f, 5.0f, 0.6f}}},
-        {"TelegraphPole", {1, {0.4f, 8.0f, 0.4f}}}, {"Station", {0, {16.0f, 5.0f, 6.0f}}},
-        {"LevelCrossing", {0, {0.3f, 1.2f, 0.3f}}},
-    };
-    for (const auto& [name, shape] : shapes)
-        if (name == kind) return shape;
-    return {0, {3.0f, 3.0f, 3.0f}};
 }
 
 GameObject* Child(GameObject* parent, const std::string& name) {
@@ -175,12 +149,14 @@ void AddWallsAndScenery(const LevelDocument& document, GameObject* root, const R
         object->transform()->SetLocalPosition(item.position);
         object->transform()->SetLocalRotation(item.rotation);
         object->transform()->SetLocalScale(item.scale);
-        const SceneryShape shape = ShapeOf(item.kind);
+        const SceneryShape& shape = SceneryShapes::Instance().ShapeOf(item.kind);
         GameObject* visual = Child(object, "Mesh");
         // Standing on the ground at the object's pivot.
         visual->transform()->SetLocalPosition({0.0f, shape.size.y * 0.5f, 0.0f});
         visual->transform()->SetLocalScale(shape.size);
-        const std::shared_ptr<Engine::Mesh>& mesh = shape.mesh == 0 ? look.box : shape.mesh == 1 ? look.cylinder : look.cone;
+        const std::shared_ptr<Engine::Mesh>& mesh = shape.mesh == SceneryMesh::Cylinder ? look.cylinder
+                                                    : shape.mesh == SceneryMesh::Cone   ? look.cone
+                                                                                        : look.box;
         const auto& kinds = look.theme.sceneryKinds;
         const auto kindIndex = static_cast<size_t>(std::find(kinds.begin(), kinds.end(), item.kind) - kinds.begin());
         const size_t colour = kindIndex % look.scenery.size();

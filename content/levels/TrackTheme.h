@@ -4,6 +4,7 @@
 #include "src/level/League.h"
 
 #include "engine/math/Color.h"
+#include "engine/resources/Asset.h"
 
 #include <string>
 #include <vector>
@@ -47,10 +48,62 @@ struct TrackTheme {
     // Transparent for roads over the void.
     Engine::Color groundColor{0, 0, 0, 0};
 
+    // The themes of "Parameters/TrackThemes", one per league, in the order their levels are listed; empty
+    // (with an error logged) when the asset cannot be loaded.
     static const std::vector<TrackTheme>& All();
     static const TrackTheme& ForLeague(League league);
     // Null for a league without a theme.
     static const TrackTheme* Find(League league);
+
+    template <class F>
+    void DescribeFields(F& f) {
+        f("league", league);
+        f("name", name);
+        f("width", width);
+        f("pipeRadius", pipeRadius);
+        f("minTurnRadius", minTurnRadius);
+        f("maxTurnRadius", maxTurnRadius);
+        f("maxTurnAngle", maxTurnAngle);
+        f("maxSlope", maxSlope);
+        f("maxBank", maxBank);
+        f("straightChance", straightChance);
+        f("minStraight", minStraight);
+        f("maxStraight", maxStraight);
+        f("baseHeight", baseHeight);
+        f("jumps", jumps);
+        f("levelCrossings", levelCrossings);
+        f("walls", walls);
+        f("sceneryKinds", sceneryKinds);
+        f("sceneryOffset", sceneryOffset);
+        f("skyBoxMaterial", skyBoxMaterial);
+        f("skyTop", skyTop);
+        f("skyHorizon", skyHorizon);
+        f("ambient", ambient);
+        f("fog", fog);
+        f("fogColor", fogColor);
+        f("fogStart", fogStart);
+        f("fogEnd", fogEnd);
+        f("drawDistance", drawDistance);
+        f("roadColor", roadColor);
+        f("wallColor", wallColor);
+        f("sceneryColors", sceneryColors);
+        f("groundColor", groundColor);
+    }
+};
+
+// Every league's theme, loaded from "Parameters/TrackThemes".
+class TrackThemes : public Engine::DataAsset {
+public:
+    static constexpr const char* ResourcePath = "Parameters/TrackThemes";
+
+    std::vector<TrackTheme> Themes;
+
+    void ReadJson(const nlohmann::ordered_json& document, std::vector<std::string>& errors) override;
+
+    template <class F>
+    void DescribeFields(F& f) {
+        f("Themes", Themes);
+    }
 };
 
 } // namespace Tarvo::Velorun

@@ -6,21 +6,7 @@
 
 namespace Tarvo::Velorun::Content {
 
-using Engine::Color;
 using Engine::GameObject;
-
-Engine::ParticleSettings EffectParts::Burst(int count) {
-    Engine::ParticleSettings settings;
-    settings.duration = 0.1f;
-    settings.looping = false;
-    // Pooled copies wait hidden or idle until the effects manager plays them.
-    settings.playOnAwake = false;
-    settings.maxParticles = count;
-    settings.rateOverTime = 0.0f;
-    settings.bursts = {{0.0f, count}};
-    settings.simulationSpace = Engine::ParticleSimulationSpace::World;
-    return settings;
-}
 
 GameObject* EffectParts::Child(GameObject* parent, const std::string& name, Engine::Vector3 localPosition,
                                Engine::Vector3 localEuler) {
@@ -40,14 +26,16 @@ Engine::ParticleSystem* EffectParts::AddParticles(GameObject* object, const Engi
     return system;
 }
 
+GameObject* EffectParts::AddLayer(GameObject* parent, const EffectLayer& layer) {
+    GameObject* child = Child(parent, layer.name, layer.localPosition, layer.localEuler);
+    AddParticles(child, layer.particles, layer.blend, layer.sprite);
+    return child;
+}
+
 void EffectParts::SeedApart(GameObject* effect) {
     uint32_t seed = 1;
     for (Engine::ParticleSystem* system : effect->GetComponentsInChildren<Engine::ParticleSystem>(true))
         system->SetRandomSeed(seed++ * 7919u);
-}
-
-Engine::Gradient EffectParts::Fade(Color middle) {
-    return Engine::Gradient({{0.0f, Color::white()}, {0.5f, middle}, {1.0f, Color(middle.r, middle.g, middle.b, 0.0f)}});
 }
 
 } // namespace Tarvo::Velorun::Content

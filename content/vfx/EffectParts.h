@@ -1,6 +1,7 @@
 #pragma once
 
-#include "engine/math/Color.h"
+#include "content/vfx/EffectLayer.h"
+
 #include "engine/math/Vector3.h"
 #include "engine/render/EffectGeometry.h"
 #include "engine/render/ParticleSystem.h"
@@ -17,17 +18,15 @@ namespace Tarvo::Velorun::Content {
 // space so what is out stays where it was emitted.
 class EffectParts {
 public:
-    // Emitted all at once when played; nothing more follows.
-    static Engine::ParticleSettings Burst(int count);
     // A child of parent whose local +z (the cone axis of its particles) points at the given Euler angles.
     static Engine::GameObject* Child(Engine::GameObject* parent, const std::string& name, Engine::Vector3 localPosition,
                                      Engine::Vector3 localEuler);
     static Engine::ParticleSystem* AddParticles(Engine::GameObject* object, const Engine::ParticleSettings& settings,
                                                 Engine::EffectBlendMode blend, Engine::EffectSprite sprite);
+    // The layer's own child of parent, with its system; returns the child.
+    static Engine::GameObject* AddLayer(Engine::GameObject* parent, const EffectLayer& layer);
     // Gives every system of the effect its own random sequence, so its layers do not move as one.
     static void SeedApart(Engine::GameObject* effect);
-    // Full colour at birth, gone at death, passing through `middle` (a tint and opacity) halfway.
-    static Engine::Gradient Fade(Engine::Color middle = {1.0f, 1.0f, 1.0f, 0.8f});
 };
 
 } // namespace Tarvo::Velorun::Content

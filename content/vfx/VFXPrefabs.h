@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/json/Json.h"
+
 #include <string>
 #include <vector>
 
@@ -9,8 +11,9 @@ class GameObject;
 
 namespace Tarvo::Velorun::Content {
 
-// The game's effects, one prefab at the effects manager's path ("VFX/<name>") each. All but Dust are
-// one-shot effects the manager pools and plays; Dust is put under a car, whose speed runs it.
+// The game's effects, one prefab at the effects manager's path ("VFX/<name>") each, built from its
+// document there (content/vfx/EffectLayer.h). All but Dust are one-shot effects the manager pools and
+// plays; Dust is put under a car, whose speed runs it.
 class VFXPrefabs {
 public:
     // Debris, fire and smoke where a car hits a lethal obstacle.
@@ -26,8 +29,9 @@ public:
 
     static const std::vector<std::string>& Names();
     static void RegisterAll();
-    // Null and an error for an unknown name.
-    static Engine::GameObject* Build(const std::string& name);
+    // Null and an error for an unknown name. A missing (null) or malformed document is reported, and what
+    // could not be read is left out.
+    static Engine::GameObject* Build(const std::string& name, const Engine::Json* data);
 };
 
 } // namespace Tarvo::Velorun::Content

@@ -78,6 +78,35 @@ bool JsonTraits<Color>::Read(const Json& in, Color& value, std::string& expected
     return true;
 }
 
+void JsonTraits<Gradient>::Write(Json& out, const Gradient& value) {
+    Json keys = Json::array();
+    for (const GradientColorKey& key : value.keys()) {
+        Json color;
+        JsonTraits<Color>::Write(color, key.color);
+        keys.push_back(Json{{"time", Short(key.time)}, {"color", color}});
+    }
+    out = Json{{"keys", keys}};
+}
+
+bool JsonTraits<Gradient>::Read(const Json& in, Gradient& value, std::string& expectedKind) {
+    expectedKind = "Gradient";
+    if (!in.is_object()) return false;
+    const auto keys = in.find("keys");
+    if (keys == in.end() || !keys->is_array()) return false;
+    std::vector<GradientColorKey> read;
+    for (const Json& key : *keys) {
+        GradientColorKey colorKey;
+        if (!ReadComponents(key, {"time"}, {&colorKey.time})) return false;
+        const auto color = key.find("color");
+        std::string colorKind;
+        if (color == key.end() || !JsonTraits<Color>::Read(*color, colorKey.color, colorKind)) return false;
+        read.push_back(colorKey);
+    }
+    value = Gradient(std::move(read));
+    expectedKind.clear();
+    return true;
+}
+
 void JsonTraits<AnimationCurve>::Write(Json& out, const AnimationCurve& value) {
     Json keys = Json::array();
     for (const Keyframe& key : value.keys())

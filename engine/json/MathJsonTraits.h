@@ -3,12 +3,14 @@
 #include "engine/json/JsonTraits.h"
 #include "engine/math/AnimationCurve.h"
 #include "engine/math/Color.h"
+#include "engine/math/Gradient.h"
 #include "engine/math/Quaternion.h"
 #include "engine/math/Vector3.h"
 
 namespace Engine {
 
-// Vectors, rotations and colours are objects of named components; curves are {"keys": [...]}.
+// Vectors, rotations and colours are objects of named components; curves are {"keys": [...]} and gradients
+// {"keys": [{"time": t, "color": {...}}, ...]}.
 template <>
 struct JsonTraits<Vector3> {
     static void Write(Json& out, const Vector3& value);
@@ -25,6 +27,12 @@ template <>
 struct JsonTraits<Color> {
     static void Write(Json& out, const Color& value);
     static bool Read(const Json& in, Color& value, std::string& expectedKind);
+};
+
+template <>
+struct JsonTraits<Gradient> {
+    static void Write(Json& out, const Gradient& value);
+    static bool Read(const Json& in, Gradient& value, std::string& expectedKind);
 };
 
 template <>

@@ -15,11 +15,23 @@ enum class ParticleSimulationSpace { Local, World };
 struct ParticleRange {
     float min = 1.0f;
     float max = 1.0f;
+
+    template <class F>
+    void DescribeFields(F& f) {
+        f("min", min);
+        f("max", max);
+    }
 };
 
 struct ParticleBurst {
     float time = 0.0f;
     int count = 0;
+
+    template <class F>
+    void DescribeFields(F& f) {
+        f("time", time);
+        f("count", count);
+    }
 };
 
 // Everything that shapes a system's particles. Changes apply to particles emitted afterwards (the
@@ -51,6 +63,30 @@ struct ParticleSettings {
     // Over each particle's life 0..1; an empty gradient or curve changes nothing.
     Gradient colorOverLifetime;
     AnimationCurve sizeOverLifetime;
+
+    // Read and written as a JSON record (engine/json/JsonRecord.h); gradients and curves need
+    // engine/json/MathJsonTraits.h where the record is read.
+    template <class F>
+    void DescribeFields(F& f) {
+        f("duration", duration);
+        f("looping", looping);
+        f("playOnAwake", playOnAwake);
+        f("maxParticles", maxParticles);
+        f("startLifetime", startLifetime);
+        f("startSpeed", startSpeed);
+        f("startSize", startSize);
+        f("startColorA", startColorA);
+        f("startColorB", startColorB);
+        f("gravityModifier", gravityModifier);
+        f("drag", drag);
+        f("simulationSpace", simulationSpace);
+        f("rateOverTime", rateOverTime);
+        f("bursts", bursts);
+        f("shapeRadius", shapeRadius);
+        f("shapeAngle", shapeAngle);
+        f("colorOverLifetime", colorOverLifetime);
+        f("sizeOverLifetime", sizeOverLifetime);
+    }
 };
 
 // Emits and moves particles on the engine's time in Update, deterministically from its own seed; the

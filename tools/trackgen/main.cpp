@@ -1,6 +1,6 @@
 // Writes every shipped level document and the level list from fixed seeds.
 // Usage: trackgen [resources-dir]
-#include "content/levels/TrackGenerator.h"
+#include "tools/trackgen/TrackGenerator.h"
 #include "src/level/EBoss.h"
 #include "src/core/GameJsonTraits.h"
 #include "src/level/LevelDocumentWriter.h"

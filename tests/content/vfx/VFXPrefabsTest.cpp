@@ -58,7 +58,7 @@ TEST_F(VFXPrefabsTest, EveryEffectIsAPrefabAtItsPath) {
         EXPECT_EQ(built->name(), name);
         EXPECT_LE(static_cast<int>(built->GetComponentsInChildren<Engine::ParticleSystem>(true).size()), MaxSystemsPerEffect);
     }
-    EXPECT_EQ(VFXPrefabs::Build("Fireworks"), nullptr);
+    EXPECT_EQ(VFXPrefabs::Build("Fireworks", nullptr), nullptr);
     EXPECT_TRUE(log->Contains("No effect named 'Fireworks'"));
 }
 

@@ -1,6 +1,6 @@
 #include "content/levels/LevelPrefabs.h"
 
-#include "content/levels/TrackGenerator.h"
+#include "tools/trackgen/TrackGenerator.h"
 #include "src/core/SingletonRegistry.h"
 #include "src/core/UpdateLayersManager.h"
 #include "src/core/UpdatesSystem.h"

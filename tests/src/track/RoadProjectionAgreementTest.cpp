@@ -1,4 +1,4 @@
-#include "content/levels/TrackGenerator.h"
+#include "tools/trackgen/TrackGenerator.h"
 #include "src/track/RoadSlicesMap.h"
 
 #include "engine/math/Random.h"

@@ -1,6 +1,6 @@
-#include "content/levels/TrackGenerator.h"
+#include "tools/trackgen/TrackGenerator.h"
 
-#include "content/levels/ObstacleLayout.h"
+#include "tools/trackgen/ObstacleLayout.h"
 
 #include "src/level/GameLayers.h"
 #include "src/level/LevelChecks.h"

@@ -1,4 +1,4 @@
-#include "content/levels/ObstacleLayout.h"
+#include "tools/trackgen/ObstacleLayout.h"
 
 #include "content/obstacles/ObstaclePrefabs.h"
 #include "src/level/LevelChecks.h"

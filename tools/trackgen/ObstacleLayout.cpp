@@ -1,4 +1,4 @@
-#include "content/levels/ObstacleLayout.h"
+#include "tools/trackgen/ObstacleLayout.h"
 
 #include "src/track/RoadSlicesMap.h"
 
