@@ -63,6 +63,9 @@ public:
     T* GetComponentInChildren(bool includeInactive = false) const;
     template <class T>
     std::vector<T*> GetComponentsInChildren(bool includeInactive = false) const;
+    // Calls visit(T*) on what GetComponentsInChildren would return, in the same order, without building a list.
+    template <class T, class Visit>
+    void ForEachComponentInChildren(bool includeInactive, Visit&& visit) const;
     template <class T>
     T* GetComponentInParent() const;
 
@@ -112,13 +115,17 @@ T* GameObject::GetComponentInChildren(bool includeInactive) const {
 template <class T>
 std::vector<T*> GameObject::GetComponentsInChildren(bool includeInactive) const {
     std::vector<T*> found;
-    if (!includeInactive && !isActiveInHierarchy) return found;
-    found = GetComponents<T>();
-    for (int i = 0; i < ownTransform->childCount(); ++i) {
-        auto more = ownTransform->GetChild(i)->gameObject()->GetComponentsInChildren<T>(includeInactive);
-        found.insert(found.end(), more.begin(), more.end());
-    }
+    ForEachComponentInChildren<T>(includeInactive, [&found](T* component) { found.push_back(component); });
     return found;
+}
+
+template <class T, class Visit>
+void GameObject::ForEachComponentInChildren(bool includeInactive, Visit&& visit) const {
+    if (!includeInactive && !isActiveInHierarchy) return;
+    for (const auto& c : components)
+        if (auto* t = dynamic_cast<T*>(c.get())) visit(t);
+    for (int i = 0; i < ownTransform->childCount(); ++i)
+        ownTransform->GetChild(i)->gameObject()->ForEachComponentInChildren<T>(includeInactive, visit);
 }
 
 template <class T>

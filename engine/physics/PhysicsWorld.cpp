@@ -171,18 +171,20 @@ void PhysicsWorld::MarkDirty(Rigidbody* body) {
 
 void PhysicsWorld::Flush() {
     while (!dirtyColliders.empty() || !dirtyBodies.empty()) {
-        std::vector<Collider*> changedColliders = std::move(dirtyColliders);
-        dirtyColliders.clear();
-        for (Collider* c : changedColliders) {
+        // Swapped with lists kept for the purpose, so both keep their room (colliders switch on and off
+        // as obstacles come into view).
+        flushingColliders.swap(dirtyColliders);
+        for (Collider* c : flushingColliders) {
             c->dirty = false;
             c->Rebuild(*this);
         }
-        std::vector<Rigidbody*> changedBodies = std::move(dirtyBodies);
-        dirtyBodies.clear();
-        for (Rigidbody* b : changedBodies) {
+        flushingColliders.clear();
+        flushingBodies.swap(dirtyBodies);
+        for (Rigidbody* b : flushingBodies) {
             b->dirty = false;
             b->Rebuild(*this);
         }
+        flushingBodies.clear();
     }
 }
 

@@ -65,6 +65,8 @@ private:
     std::vector<Rigidbody*> bodies;
     std::vector<Collider*> dirtyColliders;
     std::vector<Rigidbody*> dirtyBodies;
+    std::vector<Collider*> flushingColliders;
+    std::vector<Rigidbody*> flushingBodies;
     TriggerTracker triggers;
     Vector3 gravityValue{0.0f, -9.81f, 0.0f};
     unsigned layerVersion = 0;

@@ -29,8 +29,13 @@ bool Touching(const btPersistentManifold& manifold, int& index0, int& index1) {
 
 } // namespace
 
+TriggerTracker::TriggerTracker() {
+    for (auto* list : {&overlapping, &touchingNow, &entered, &delivering}) list->reserve(ReservedPairs);
+    receivers.reserve(ReservedReceivers);
+}
+
 void TriggerTracker::Scan(btDispatcher& dispatcher) {
-    std::map<Key, Pair> now;
+    touchingNow.clear();
     for (int i = 0; i < dispatcher.getNumManifolds(); ++i) {
         const btPersistentManifold& manifold = *dispatcher.getManifoldByIndexInternal(i);
         const PhysicsProxy* p0 = PhysicsProxy::Of(manifold.getBody0());
@@ -42,19 +47,23 @@ void TriggerTracker::Scan(btDispatcher& dispatcher) {
         Collider* c1 = p1->ColliderAt(index1);
         if (!c0 || !c1) continue;
         const int id0 = c0->GetInstanceID(), id1 = c1->GetInstanceID();
-        const Key key = id0 < id1 ? Key{id0, id1} : Key{id1, id0};
-        if (now.count(key)) continue;
-        Pair pair = id0 < id1 ? Pair{c0, c1} : Pair{c1, c0};
-        if (!overlapping.count(key)) entered.push_back(pair);
-        now.emplace(key, std::move(pair));
+        touchingNow.push_back(id0 < id1 ? Pair{{id0, id1}, c0, c1} : Pair{{id1, id0}, c1, c0});
     }
-    overlapping = std::move(now);
+    // Two manifolds may join the same pair of colliders; the pair counts once.
+    const auto byKey = [](const Pair& x, const Pair& y) { return x.key < y.key; };
+    std::sort(touchingNow.begin(), touchingNow.end(), byKey);
+    touchingNow.erase(std::unique(touchingNow.begin(), touchingNow.end(), [](const Pair& x, const Pair& y) { return x.key == y.key; }),
+                      touchingNow.end());
+    for (const Pair& pair : touchingNow)
+        if (!std::binary_search(overlapping.begin(), overlapping.end(), pair, byKey)) entered.push_back(pair);
+    overlapping.swap(touchingNow);
+    touchingNow.clear();
 }
 
 void TriggerTracker::DeliverEntered() {
-    std::vector<Pair> batch = std::move(entered);
+    delivering.swap(entered);
     entered.clear();
-    std::sort(batch.begin(), batch.end(), [](const Pair& x, const Pair& y) {
+    std::sort(delivering.begin(), delivering.end(), [](const Pair& x, const Pair& y) {
         const Collider* xa = x.a.Get();
         const Collider* ya = y.a.Get();
         const int xk = xa ? xa->GetInstanceID() : 0, yk = ya ? ya->GetInstanceID() : 0;
@@ -63,34 +72,38 @@ void TriggerTracker::DeliverEntered() {
         const Collider* yb = y.b.Get();
         return (xb ? xb->GetInstanceID() : 0) < (yb ? yb->GetInstanceID() : 0);
     });
-    for (const Pair& pair : batch) {
+    for (const Pair& pair : delivering) {
         Send(pair.a.Get(), pair.b.Get());
         Send(pair.b.Get(), pair.a.Get());
     }
+    delivering.clear();
 }
 
 void TriggerTracker::Send(Collider* self, Collider* other) {
     if (!self || !other || !self->isActiveAndEnabled() || !other->isActiveAndEnabled()) return;
-    std::vector<GameObject*> targets{self->gameObject()};
+    GameObject* targets[2] = {self->gameObject(), nullptr};
     if (Rigidbody* body = self->attachedRigidbody(); body && body->gameObject() != self->gameObject())
-        targets.push_back(body->gameObject());
+        targets[1] = body->gameObject();
     Ref<Collider> otherRef(other);
     for (GameObject* target : targets) {
-        std::vector<Ref<Behaviour>> receivers;
+        if (!target) continue;
+        // The receivers are taken before any of them runs, so a handler adding or removing components
+        // changes nothing for this entry; the list is shared by nested sends, each using its own tail.
+        const size_t first = receivers.size();
         for (const auto& component : target->Components())
             if (auto* behaviour = dynamic_cast<Behaviour*>(component.get())) receivers.emplace_back(behaviour);
-        for (const Ref<Behaviour>& receiver : receivers) {
-            Behaviour* live = receiver.Get();
+        for (size_t i = first; i < receivers.size(); ++i) {
+            Behaviour* live = receivers[i].Get();
             Collider* liveOther = otherRef.Get();
             if (live && liveOther && live->isActiveAndEnabled()) live->OnTriggerEnter(liveOther);
         }
+        receivers.resize(first);
     }
 }
 
 void TriggerTracker::Forget(const Collider* collider) {
     const int id = collider->GetInstanceID();
-    for (auto it = overlapping.begin(); it != overlapping.end();)
-        it = (it->first.first == id || it->first.second == id) ? overlapping.erase(it) : std::next(it);
+    std::erase_if(overlapping, [id](const Pair& pair) { return pair.key.first == id || pair.key.second == id; });
 }
 
 void TriggerTracker::Clear() {

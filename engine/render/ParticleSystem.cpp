@@ -21,6 +21,11 @@ constexpr double CountTolerance = 1e-4;
 // Decided at the next update, so settings made right after the component is added count.
 void ParticleSystem::OnEnable() { playOnAwakePending = true; }
 
+// Room for the most particles it may hold, taken once its builder has set it up rather than while emitting.
+void ParticleSystem::Start() {
+    if (config.maxParticles > 0) particles.reserve(static_cast<size_t>(config.maxParticles));
+}
+
 void ParticleSystem::Update() {
     if (playOnAwakePending) {
         playOnAwakePending = false;
@@ -29,26 +34,31 @@ void ParticleSystem::Update() {
     Simulate(Time::deltaTime());
 }
 
-std::vector<ParticleSystem*> ParticleSystem::Systems(bool withChildren) const {
-    if (withChildren) return gameObject()->GetComponentsInChildren<ParticleSystem>(true);
-    return {const_cast<ParticleSystem*>(this)};
+// Effects are switched on and off while racing (by car speed), so the walk builds no list.
+template <class Visit>
+void ParticleSystem::ForEachSystem(bool withChildren, Visit visit) const {
+    if (withChildren)
+        gameObject()->ForEachComponentInChildren<ParticleSystem>(true, visit);
+    else
+        visit(const_cast<ParticleSystem*>(this));
 }
 
 void ParticleSystem::Play(bool withChildren) {
-    for (ParticleSystem* system : Systems(withChildren)) system->PlaySelf();
+    ForEachSystem(withChildren, [](ParticleSystem* system) { system->PlaySelf(); });
 }
 
 void ParticleSystem::Stop(bool withChildren) {
-    for (ParticleSystem* system : Systems(withChildren)) system->StopSelf();
+    ForEachSystem(withChildren, [](ParticleSystem* system) { system->StopSelf(); });
 }
 
 void ParticleSystem::Clear(bool withChildren) {
-    for (ParticleSystem* system : Systems(withChildren)) system->ClearSelf();
+    ForEachSystem(withChildren, [](ParticleSystem* system) { system->ClearSelf(); });
 }
 
 bool ParticleSystem::IsAlive(bool withChildren) const {
-    const std::vector<ParticleSystem*> systems = Systems(withChildren);
-    return std::any_of(systems.begin(), systems.end(), [](const ParticleSystem* s) { return s->playing; });
+    bool alive = false;
+    ForEachSystem(withChildren, [&alive](const ParticleSystem* system) { alive = alive || system->playing; });
+    return alive;
 }
 
 void ParticleSystem::PlaySelf() {

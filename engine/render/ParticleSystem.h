@@ -120,6 +120,7 @@ public:
 
 protected:
     void OnEnable() override;
+    void Start() override;
     void Update() override;
 
 private:
@@ -132,7 +133,8 @@ private:
         float lifetime = 1.0f;
     };
 
-    std::vector<ParticleSystem*> Systems(bool withChildren) const;
+    template <class Visit>
+    void ForEachSystem(bool withChildren, Visit visit) const;
     void PlaySelf();
     void StopSelf();
     void ClearSelf();

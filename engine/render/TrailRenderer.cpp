@@ -11,11 +11,14 @@ namespace Engine {
 TrailRenderer::TrailRenderer() {
     SetBlendMode(EffectBlendMode::Alpha);
     SetSprite(EffectSprite::SoftStrip);
+    points.reserve(ReservedPoints);
 }
 
 void TrailRenderer::LateUpdate() {
     const float now = Time::time();
-    while (!points.empty() && now - points.front().time >= lifetime) points.pop_front();
+    size_t expired = 0;
+    while (expired < points.size() && now - points[expired].time >= lifetime) ++expired;
+    points.erase(points.begin(), points.begin() + static_cast<std::ptrdiff_t>(expired));
     if (!isEmitting) return;
     const Vector3 position = transform()->position();
     if (points.empty() || Vector3::Distance(points.back().position, position) >= minDistance)

@@ -4,7 +4,7 @@
 #include "engine/math/Gradient.h"
 #include "engine/render/EffectRenderer.h"
 
-#include <deque>
+#include <vector>
 
 namespace Engine {
 
@@ -46,11 +46,14 @@ private:
         Vector3 position;
         float time = 0.0f;
     };
+    // Room taken up front: a car's tail trail at top speed holds about this many points.
+    static constexpr size_t ReservedPoints = 128;
 
     float WidthAt(float along) const;
 
-    // Oldest first.
-    std::deque<Point> points;
+    // Oldest first. A vector rather than a deque: it keeps its room as points come and go, where a deque
+    // takes and frees a block every few dozen points.
+    std::vector<Point> points;
     float lifetime = 1.0f;
     float minDistance = 0.1f;
     AnimationCurve width;

@@ -95,7 +95,8 @@ void AICarActor::Setup(const Vector3& position, const Engine::Quaternion& rotati
     isCatchUpMaxSpeedBoostEnabled = false;
     isMaxSpeedBoostEnabled = true;
     isHeldByPlayerLowSpeed = false;
-    movementTrajectory.reset();
+    movementTrajectory.clear();
+    movementTrajectory.reserve(ObstacleAvoidanceTrajectoryBuilder::TrajectoryPointsReserved);
     movementTrajectoryRebuildIntervalTimer = 0.0f;
     if (!isCountedByRebuildLimiter) {
         isCountedByRebuildLimiter = true;
@@ -134,7 +135,7 @@ void AICarActor::DriveToRandomLane() {
 }
 
 void AICarActor::OnRespawned() {
-    movementTrajectory.reset();
+    movementTrajectory.clear();
     DriveToRandomLane();
 }
 
@@ -185,8 +186,8 @@ void AICarActor::ProcessAI(float deltaTime) {
 }
 
 bool AICarActor::FollowMovementTrajectory() {
-    if (!movementTrajectory || movementTrajectory->empty()) return false;
-    std::vector<CarMovementTrajectoryPoint>& points = *movementTrajectory;
+    if (movementTrajectory.empty()) return false;
+    std::vector<CarMovementTrajectoryPoint>& points = movementTrajectory;
     const float distance = DistanceFromStart();
     const auto passed = std::find_if(points.begin(), points.end(), [distance](const auto& p) { return distance <= p.distanceFromStart; });
     points.erase(points.begin(), passed);
@@ -212,9 +213,10 @@ void AICarActor::RebuildMovementTrajectory(float deltaTime, bool trajectoryWasFo
     if (movementTrajectoryRebuildIntervalTimer < Parameters().ObstaclesDetectionTimeInterval) return;
     if (!limiter.IsTrajectoryCanBeRebuilded(InstanceID())) return;
     movementTrajectoryRebuildIntervalTimer = 0.0f;
-    movementTrajectory = ObstacleAvoidanceTrajectoryBuilder::BuildTrajectoryAroundObstacles(
-        ObstacleBounds() ? ObstacleBounds()->GetInstanceID() : 0, LateralOffset(), DistanceFromStart(), SpeedInKmPerHour(), CarBounds());
-    if (trajectoryWasFollowed && (!movementTrajectory || movementTrajectory->empty())) OnMovementTrajectoryCompleted();
+    ObstacleAvoidanceTrajectoryBuilder::BuildTrajectoryAroundObstacles(ObstacleBounds() ? ObstacleBounds()->GetInstanceID() : 0,
+                                                                       LateralOffset(), DistanceFromStart(), SpeedInKmPerHour(),
+                                                                       CarBounds(), movementTrajectory);
+    if (trajectoryWasFollowed && movementTrajectory.empty()) OnMovementTrajectoryCompleted();
 }
 
 void AICarActor::OnMovementTrajectoryCompleted() {

@@ -40,7 +40,8 @@ public:
     bool isFinished = false;
     bool isTargetPointOffsetOverrided = false;
     float targetPointOffsetOverride = 0.0f;
-    std::optional<std::vector<CarMovementTrajectoryPoint>> movementTrajectory;
+    // Empty when there is nothing to avoid.
+    std::vector<CarMovementTrajectoryPoint> movementTrajectory;
     bool isCatchUpMaxSpeedBoostEnabled = false;
     float catchUpMaxSpeedBoostSpeedPercent = 0.0f;
     float catchUpMaxSpeedBoostDisableDistance = 0.0f;

@@ -2,6 +2,8 @@
 
 #include "src/core/UpdateLayersManager.h"
 
+#include <algorithm>
+
 namespace Tarvo::Velorun {
 
 AITrajectoryRebuildLimiter::AITrajectoryRebuildLimiter() { RegisterWithUpdateLayer(); }
@@ -21,15 +23,16 @@ bool AITrajectoryRebuildLimiter::IsTrajectoryCanBeRebuilded(int agentID) {
     // The layers may have been built after the first bot asked.
     RegisterWithUpdateLayer();
     if (rebuildsWasPerformedDuringFrame >= MaxRebuildsAllowedPerFrame) return false;
-    if (setOfAIAgentIDsWithRebuildedTrajectory.contains(agentID)) return false;
+    if (std::ranges::find(setOfAIAgentIDsWithRebuildedTrajectory, agentID) != setOfAIAgentIDsWithRebuildedTrajectory.end())
+        return false;
     ++rebuildsWasPerformedDuringFrame;
-    setOfAIAgentIDsWithRebuildedTrajectory.insert(agentID);
+    setOfAIAgentIDsWithRebuildedTrajectory.push_back(agentID);
     return true;
 }
 
 void AITrajectoryRebuildLimiter::OnAgentRemoved(int agentID) {
     if (AIAgentsCount > 0) --AIAgentsCount;
-    setOfAIAgentIDsWithRebuildedTrajectory.erase(agentID);
+    std::erase(setOfAIAgentIDsWithRebuildedTrajectory, agentID);
 }
 
 void AITrajectoryRebuildLimiter::UpdateObject(float /*deltaTime*/) {

@@ -3,7 +3,7 @@
 #include "src/core/IUpdatable.h"
 #include "src/core/Singletone.h"
 
-#include <set>
+#include <vector>
 
 namespace Tarvo::Velorun {
 
@@ -20,13 +20,17 @@ public:
     bool resetRebuildsLimit = false;
     int rebuildsWasPerformedDuringFrame = 0;
     int AIAgentsCount = 0;
-    std::set<int> setOfAIAgentIDsWithRebuildedTrajectory;
+    // A short list of bot ids, cleared every cycle; a vector keeps its room, a set would allocate per insert.
+    std::vector<int> setOfAIAgentIDsWithRebuildedTrajectory;
 
     // Grants one rebuild and counts it, or refuses (frame allowance used up, or the id already rebuilt
     // in this cycle).
     bool IsTrajectoryCanBeRebuilded(int agentID);
     void RequestRebuildsLimitReset() { resetRebuildsLimit = true; }
-    void OnAgentAdded() { ++AIAgentsCount; }
+    void OnAgentAdded() {
+        ++AIAgentsCount;
+        setOfAIAgentIDsWithRebuildedTrajectory.reserve(static_cast<size_t>(AIAgentsCount));
+    }
     // A bot that leaves the race must not hold the cycle open.
     void OnAgentRemoved(int agentID);
 

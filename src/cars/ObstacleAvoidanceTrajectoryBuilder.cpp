@@ -13,6 +13,22 @@ namespace Tarvo::Velorun {
 namespace {
 using MovementWindow = ObstacleAvoidanceTrajectoryBuilder::MovementWindow;
 
+// Working lists kept for the life of the program, with room for the busiest stretches of road.
+struct Scratch {
+    static constexpr size_t Room = 64;
+    Scratch() {
+        for (auto* list : {&windows, &otherCarWindows, &pieces, &group, &candidates}) list->reserve(Room);
+        ignoredIDs.reserve(1);
+    }
+    std::vector<MovementWindow> windows;
+    std::vector<MovementWindow> otherCarWindows;
+    std::vector<MovementWindow> pieces;
+    std::vector<MovementWindow> group;
+    std::vector<MovementWindow> candidates;
+    std::vector<int> ignoredIDs;
+};
+Scratch scratch;
+
 bool StrictlyInside(float value, float front, float back) { return front < value && value < back; }
 
 // Whether a later window belongs to the group started by first; nullopt once it lies wholly before it.
@@ -67,30 +83,33 @@ bool MovementWindow::CutoutIntersectionWithArea(float left, float right, float f
     return true;
 }
 
-std::optional<std::vector<CarMovementTrajectoryPoint>> ObstacleAvoidanceTrajectoryBuilder::BuildTrajectoryAroundObstacles(
-    int carObstacleBoundsInstanceID, float carLateralOffset, float carDistanceFromStart, float carSpeed,
-    const Engine::Bounds& carBounds) {
+bool ObstacleAvoidanceTrajectoryBuilder::BuildTrajectoryAroundObstacles(int carObstacleBoundsInstanceID, float carLateralOffset,
+                                                                        float carDistanceFromStart, float carSpeed,
+                                                                        const Engine::Bounds& carBounds,
+                                                                        std::vector<CarMovementTrajectoryPoint>& trajectory) {
+    trajectory.clear();
     const AIParameters& parameters = The::AIParameters();
     RaceTrackObstaclesRegister& obstaclesRegister = The::RaceTrackObstaclesRegister();
     const float t = parameters.CarSpeedRangeForObstacleDetectionDistance.GetInverseLerpValue(carSpeed);
     const float detectionRange = parameters.ObstaclesDetectionDistanceRangeOverCarSpeed.Lerp(t) +
                                  Engine::Random::Shared().value() * parameters.ObstacleDetectionDistanceRandomOffsetRange.Lerp(t);
     const float halfLength = carBounds.extents.z;
-    const std::vector<int> ignoreOwnBounds{carObstacleBoundsInstanceID};
+    std::vector<int>& ignoreOwnBounds = scratch.ignoredIDs;
+    ignoreOwnBounds.assign(1, carObstacleBoundsInstanceID);
 
     const int lethalCount = obstaclesRegister.GetNextObstaclesInFrontOfObjectNonAlloc(
         carDistanceFromStart, detectionRange, obstaclesInFrontBuffer, EObstaclesRequestFlags::Lethal);
-    std::vector<MovementWindow> windows;
+    std::vector<MovementWindow>& windows = scratch.windows;
     if (lethalCount == 0) {
         const int count = obstaclesRegister.GetNextObstaclesInFrontOfObjectNonAlloc(
             carDistanceFromStart - halfLength, parameters.OtherCarsDetectionDistance + halfLength, nonLethalObstaclesInFrontBuffer,
             EObstaclesRequestFlags::NonLethal, ignoreOwnBounds);
-        if (count == 0) return std::nullopt;
-        windows = BuildMovementWindowsFromObstaclesBuffer(nonLethalObstaclesInFrontBuffer, count);
-        if (windows.empty()) return std::nullopt;
+        if (count == 0) return false;
+        BuildMovementWindowsFromObstaclesBuffer(nonLethalObstaclesInFrontBuffer, count, windows);
+        if (windows.empty()) return false;
     } else {
-        windows = BuildMovementWindowsFromObstaclesBuffer(obstaclesInFrontBuffer, lethalCount);
-        if (windows.empty()) return std::nullopt;
+        BuildMovementWindowsFromObstaclesBuffer(obstaclesInFrontBuffer, lethalCount, windows);
+        if (windows.empty()) return false;
         const float firstLethalFront = windows.front().frontPointDistanceFromStart;
         const float ignoreDistance = parameters.DistanceFromLethalObstacleToIgnoreNonLethalObstacles;
         if (firstLethalFront - (halfLength + carDistanceFromStart) > ignoreDistance) {
@@ -98,7 +117,8 @@ std::optional<std::vector<CarMovementTrajectoryPoint>> ObstacleAvoidanceTrajecto
                 carDistanceFromStart - halfLength, firstLethalFront - ignoreDistance - carDistanceFromStart + halfLength,
                 nonLethalObstaclesInFrontBuffer, EObstaclesRequestFlags::NonLethal, ignoreOwnBounds);
             if (count > 0) {
-                const std::vector<MovementWindow> carWindows = BuildMovementWindowsFromObstaclesBuffer(nonLethalObstaclesInFrontBuffer, count);
+                std::vector<MovementWindow>& carWindows = scratch.otherCarWindows;
+                BuildMovementWindowsFromObstaclesBuffer(nonLethalObstaclesInFrontBuffer, count, carWindows);
                 for (size_t k = 0; k < carWindows.size(); ++k) {
                     if (firstLethalFront - carWindows[k].backPointDistanceFromStart < ignoreDistance) break;
                     windows.insert(windows.begin() + static_cast<std::ptrdiff_t>(k), carWindows[k]);
@@ -106,13 +126,14 @@ std::optional<std::vector<CarMovementTrajectoryPoint>> ObstacleAvoidanceTrajecto
             }
         }
     }
-    return BuildMovementTrajectoryFromWindows(windows, carLateralOffset, carBounds);
+    BuildMovementTrajectoryFromWindows(windows, carLateralOffset, carBounds, trajectory);
+    return true;
 }
 
-std::vector<MovementWindow> ObstacleAvoidanceTrajectoryBuilder::BuildMovementWindowsFromObstaclesBuffer(
-    std::span<ObstacleBounds* const> buffer, int count) {
-    std::vector<MovementWindow> windows;
-    std::vector<MovementWindow> pieces;
+void ObstacleAvoidanceTrajectoryBuilder::BuildMovementWindowsFromObstaclesBuffer(std::span<ObstacleBounds* const> buffer, int count,
+                                                                                 std::vector<MovementWindow>& windows) {
+    windows.clear();
+    std::vector<MovementWindow>& pieces = scratch.pieces;
     for (int i = 0; i < count && i < static_cast<int>(buffer.size()); ++i) {
         ObstacleBounds* obstacle = buffer[static_cast<size_t>(i)];
         const float distance = obstacle->DistanceFromRaceTrackStart();
@@ -141,15 +162,15 @@ std::vector<MovementWindow> ObstacleAvoidanceTrajectoryBuilder::BuildMovementWin
         if (roadHalfWidth - right >= MovementWindowMinWidthRequired)
             windows.emplace_back(right, roadHalfWidth, front, back, obstacle->IsLethal());
     }
-    return windows;
 }
 
-std::vector<CarMovementTrajectoryPoint> ObstacleAvoidanceTrajectoryBuilder::BuildMovementTrajectoryFromWindows(
-    const std::vector<MovementWindow>& windows, float carLateralOffset, const Engine::Bounds& carBounds) {
+void ObstacleAvoidanceTrajectoryBuilder::BuildMovementTrajectoryFromWindows(const std::vector<MovementWindow>& windows,
+                                                                            float carLateralOffset, const Engine::Bounds& carBounds,
+                                                                            std::vector<CarMovementTrajectoryPoint>& points) {
     const float carWidth = carBounds.size().x;
-    std::vector<CarMovementTrajectoryPoint> points;
-    std::vector<MovementWindow> group;
-    std::vector<MovementWindow> candidates;
+    points.clear();
+    std::vector<MovementWindow>& group = scratch.group;
+    std::vector<MovementWindow>& candidates = scratch.candidates;
     float lateralOffset = carLateralOffset;
     for (size_t next = 0; next < windows.size();) {
         group.assign(1, windows[next]);
@@ -171,7 +192,6 @@ std::vector<CarMovementTrajectoryPoint> ObstacleAvoidanceTrajectoryBuilder::Buil
         lateralOffset = chosen.LateralOffsetCenter;
     }
     SmoothMovementTrajectory(points);
-    return points;
 }
 
 MovementWindow ObstacleAvoidanceTrajectoryBuilder::SelectMovementWindowFromGroup(const std::vector<MovementWindow>& group,

@@ -5,7 +5,6 @@
 #include "engine/math/Bounds.h"
 
 #include <array>
-#include <optional>
 #include <span>
 #include <vector>
 
@@ -16,7 +15,7 @@ class ObstacleBounds;
 // Plans a bot's way through the obstacles ahead: free lanes beside obstacles become movement windows,
 // windows at the same stretch of road form a group, one window per group is chosen, and two points per
 // chosen window (just before and just after it) make the trajectory. Lethal obstacles come first.
-// Shares two static buffers, so it must not run concurrently.
+// Shares static buffers, so it must not run concurrently.
 class ObstacleAvoidanceTrajectoryBuilder {
 public:
     static constexpr float MovementWindowMinWidthRequired = 0.5f;
@@ -24,6 +23,8 @@ public:
     static constexpr float MinDistanceByZBetweenTrajectoryPointForMerge = 2.0f;
     static constexpr int LethalObstaclesBufferSize = 10;
     static constexpr int NonLethalObstaclesBufferSize = 5;
+    // Room a planner reserves for its trajectory up front, so replanning never grows it.
+    static constexpr size_t TrajectoryPointsReserved = 64;
 
     // A free lane in road coordinates: a lateral interval times a stretch along the road.
     struct MovementWindow {
@@ -46,14 +47,18 @@ public:
                                         std::vector<MovementWindow>& windowsAfterCutout);
     };
 
-    // Empty when there is nothing to avoid. carSpeed is in km/h; carBounds is the car's local box.
-    static std::optional<std::vector<CarMovementTrajectoryPoint>> BuildTrajectoryAroundObstacles(
-        int carObstacleBoundsInstanceID, float carLateralOffset, float carDistanceFromStart, float carSpeed,
-        const Engine::Bounds& carBounds);
-    static std::vector<MovementWindow> BuildMovementWindowsFromObstaclesBuffer(std::span<ObstacleBounds* const> buffer, int count);
-    static std::vector<CarMovementTrajectoryPoint> BuildMovementTrajectoryFromWindows(const std::vector<MovementWindow>& windows,
-                                                                                      float carLateralOffset,
-                                                                                      const Engine::Bounds& carBounds);
+    // Fills trajectory (cleared first); false, with it left empty, when there is nothing to avoid. carSpeed
+    // is in km/h; carBounds is the car's local box. Results go into the caller's list and the working lists
+    // are kept between calls: bots replan every few frames and must not allocate for it.
+    static bool BuildTrajectoryAroundObstacles(int carObstacleBoundsInstanceID, float carLateralOffset, float carDistanceFromStart,
+                                               float carSpeed, const Engine::Bounds& carBounds,
+                                               std::vector<CarMovementTrajectoryPoint>& trajectory);
+    // Fills windows (cleared first).
+    static void BuildMovementWindowsFromObstaclesBuffer(std::span<ObstacleBounds* const> buffer, int count,
+                                                        std::vector<MovementWindow>& windows);
+    // Fills points (cleared first).
+    static void BuildMovementTrajectoryFromWindows(const std::vector<MovementWindow>& windows, float carLateralOffset,
+                                                   const Engine::Bounds& carBounds, std::vector<CarMovementTrajectoryPoint>& points);
     static MovementWindow SelectMovementWindowFromGroup(const std::vector<MovementWindow>& group, float currentPointLateralOffset);
     static void SmoothMovementTrajectory(std::vector<CarMovementTrajectoryPoint>& points);
 

@@ -4,16 +4,17 @@
 #include "src/core/SingletonRegistry.h"
 
 #include <memory>
-#include <string>
+#include <string_view>
 
 namespace Tarvo {
 
 // The cached instance of a data asset with a fixed resource path. A missing asset (already reported by
 // the loader) is replaced by a default-constructed one, so lookups report "not found" instead of crashing.
+// The path is a view: the accessors run every frame and must not build a string each time.
 template <class T>
 class DataAssetInstance {
 public:
-    static T& Get(const std::string& path) {
+    static T& Get(std::string_view path) {
         if (!s_Asset || !s_Asset->IsAlive()) {
             if (!s_Asset) SingletonRegistry::RegisterReset([] { s_Asset.reset(); });
             s_Asset = Engine::Resources::Load<T>(path);

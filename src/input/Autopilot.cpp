@@ -24,6 +24,8 @@ Engine::Vector2 GripPoint() {
 }
 } // namespace
 
+Autopilot::Autopilot() { plan.reserve(ObstacleAvoidanceTrajectoryBuilder::TrajectoryPointsReserved); }
+
 void Autopilot::Step(Engine::ScriptedInput& finger, float deltaTime) {
     PlayerCarActor* car = PlayerCarActor::Current();
     if (!engaged || !car) {
@@ -72,13 +74,9 @@ bool Autopilot::MustBrake(const PlayerCarActor& car) const {
 
 void Autopilot::Plan(const PlayerCarActor& car) {
     const int boundsID = car.ObstacleBounds() ? car.ObstacleBounds()->GetInstanceID() : 0;
-    auto trajectory = ObstacleAvoidanceTrajectoryBuilder::BuildTrajectoryAroundObstacles(
-        boundsID, car.LateralOffset(), car.DistanceFromStart(), car.SpeedInKmPerHour(), car.CarBounds());
-    // Without obstacles ahead the car holds its lane.
-    if (trajectory && !trajectory->empty())
-        plan = std::move(*trajectory);
-    else
-        plan.clear();
+    // Without obstacles ahead the plan is empty and the car holds its lane.
+    ObstacleAvoidanceTrajectoryBuilder::BuildTrajectoryAroundObstacles(boundsID, car.LateralOffset(), car.DistanceFromStart(),
+                                                                       car.SpeedInKmPerHour(), car.CarBounds(), plan);
 }
 
 void Autopilot::FollowPlan(const PlayerCarActor& car, float deltaTime) {

@@ -37,6 +37,8 @@ public:
     static constexpr float ForwardMetresPerSidewaysMetre = 8.0f;
     static constexpr float LethalLaneLeadMetres = 10.0f;
 
+    Autopilot();
+
     // Starts driving; before this the finger stays up.
     void Engage() { engaged = true; }
     // Lifts the finger for good (the car coasts to a stop).

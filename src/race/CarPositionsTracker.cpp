@@ -19,7 +19,9 @@ CarPositionsTracker::CarPositionsTracker(std::vector<CarActor*> cars, const Road
                                          float normalizedTrackStartPoint, float normalizedTrackFinishPoint)
     : trackStartPointDistanceFromStart(roadSlicesMap.Evaluate(normalizedTrackStartPoint, false).distanceFromStart),
       trackFinishPointDistanceFromStart(roadSlicesMap.Evaluate(normalizedTrackFinishPoint, false).distanceFromStart),
-      carActors(std::move(cars)) {}
+      carActors(std::move(cars)) {
+    placeOrder.reserve(carActors.size());
+}
 
 // A tracker dropped mid-race must not leave handlers pointing at it.
 CarPositionsTracker::~CarPositionsTracker() { Disable(); }
@@ -65,10 +67,17 @@ void CarPositionsTracker::OnCarPositionChanged(CarActor* car) {
 }
 
 void CarPositionsTracker::UpdateObject(float /*deltaTime*/) {
-    std::vector<const CarActor*> ordered(carActors.begin(), carActors.end());
-    std::stable_sort(ordered.begin(), ordered.end(),
-                     [](const CarActor* a, const CarActor* b) { return a->DistanceFromStart() > b->DistanceFromStart(); });
-    for (size_t i = 0; i < ordered.size(); ++i) CarIDToCarPlaceMap[ordered[i]->InstanceID()] = static_cast<int>(i) + 1;
+    // A stable insertion sort of a handful of cars: std::stable_sort would take a scratch buffer from the
+    // heap every frame.
+    placeOrder.assign(carActors.begin(), carActors.end());
+    for (size_t i = 1; i < placeOrder.size(); ++i) {
+        const CarActor* car = placeOrder[i];
+        const float distance = car->DistanceFromStart();
+        size_t j = i;
+        for (; j > 0 && placeOrder[j - 1]->DistanceFromStart() < distance; --j) placeOrder[j] = placeOrder[j - 1];
+        placeOrder[j] = car;
+    }
+    for (size_t i = 0; i < placeOrder.size(); ++i) CarIDToCarPlaceMap[placeOrder[i]->InstanceID()] = static_cast<int>(i) + 1;
 
     const CarActor* player = FindPlayerCar();
     if (!player || isPlayerFinished || player->IsRespawning()) return;

@@ -47,6 +47,8 @@ private:
     const CarActor* FindPlayerCar() const;
 
     bool isRegistered = false;
+    // The cars by distance, kept between frames so placing them allocates nothing.
+    std::vector<const CarActor*> placeOrder;
 };
 
 } // namespace Tarvo::Velorun

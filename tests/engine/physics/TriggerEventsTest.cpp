@@ -1,5 +1,10 @@
+#include "engine/core/Time.h"
 #include "engine/physics/SphereCollider.h"
 #include "tests/engine/physics/PhysicsFixture.h"
+
+#include <functional>
+#include <string>
+#include <vector>
 
 namespace PhysicsTests {
 namespace {
@@ -143,6 +148,88 @@ TEST_F(TriggerEvents, PairsEnteringInOneStepArriveInInstanceOrder) {
     ASSERT_EQ(ballLog->entries.size(), 2u);
     EXPECT_EQ(ballLog->entries[0], gates[0]->GetComponent<Engine::BoxCollider>());
     EXPECT_EQ(ballLog->entries[1], gates[1]->GetComponent<Engine::BoxCollider>());
+}
+
+
+// Writes every entry its object hears into one log shared by all, as "receiver<other@step".
+class SharedTriggerLog : public Engine::Behaviour {
+public:
+    void OnTriggerEnter(Engine::Collider* other) override {
+        log->push_back(gameObject()->name() + "<" + other->gameObject()->name() + "@" + std::to_string(*step));
+    }
+    std::vector<std::string>* log = nullptr;
+    const int* step = nullptr;
+};
+
+// Runs a scripted move in the fixed update of each step, before that step's physics.
+class StepScript : public Engine::Behaviour {
+public:
+    void FixedUpdate() override {
+        ++step;
+        if (moves) moves(step);
+    }
+    int step = 0;
+    std::function<void(int)> moves;
+};
+
+// The order across receivers is part of what the engine promises: within a step, pairs by the lower
+// instance id and then the higher, the lower side hearing first; each step's entries before the next step
+// runs, even inside one frame. Ids here are deliberately interleaved between balls and gates.
+TEST_F(TriggerEvents, EntriesOfSeveralBodiesAndTriggersArriveInAFixedOrder) {
+    Engine::Time::SetFixedDeltaTime(0.01f);  // two steps per frame
+    std::vector<std::string> log;
+    auto* script = GameObject::Create("Script")->AddComponent<StepScript>();
+    const auto listen = [&](GameObject* object) {
+        auto* recorder = object->AddComponent<SharedTriggerLog>();
+        recorder->log = &log;
+        recorder->step = &script->step;
+    };
+    const Vector3 parked[] = {{100, 0, 0}, {110, 0, 0}, {120, 0, 0}};
+    const auto ball = [&](const char* name, const Vector3& at) {
+        GameObject* object = GameObject::Create(name);
+        object->transform()->SetPosition(at);
+        object->AddComponent<Rigidbody>()->SetUseGravity(false);
+        object->AddComponent<Engine::SphereCollider>()->SetRadius(0.25f);
+        listen(object);
+        return object->GetComponent<Rigidbody>();
+    };
+    const auto gate = [&](const char* name, const Vector3& at) {
+        GameObject* object = StaticBox(at, {2, 2, 2});
+        object->SetName(name);
+        object->GetComponent<Engine::BoxCollider>()->SetIsTrigger(true);
+        listen(object);
+    };
+    Rigidbody* a = ball("A", parked[0]);
+    gate("G1", {0, 0, 0});
+    gate("G2", {1.5f, 0, 0});  // overlaps G1 for x in [0.5, 1]
+    Rigidbody* b = ball("B", parked[1]);
+    gate("G3", {0, 0, 10});
+    Rigidbody* c = ball("C", parked[2]);
+    script->moves = [&](int step) {
+        switch (step) {
+        case 3:  // A into both G1 and G2, B into G1, C into G3, all at once
+            a->SetPosition({0.75f, 0, 0});
+            b->SetPosition({-0.5f, 0, 0});
+            c->SetPosition({-0.5f, 0, 10});
+            break;
+        case 4:  // A moves on to G3 where C waits; B leaves
+            a->SetPosition({0.5f, 0, 10});
+            b->SetPosition(parked[1]);
+            break;
+        case 5:  // B comes back into G1 as C moves to G2 only: the lower gate's pair goes first
+            b->SetPosition({-0.5f, 0, 0});
+            c->SetPosition({2.0f, 0, 0});
+            break;
+        default: break;
+        }
+    };
+    Step(4);
+    const std::vector<std::string> expected = {
+        "A<G1@3", "G1<A@3", "A<G2@3", "G2<A@3", "G1<B@3", "B<G1@3", "G3<C@3", "C<G3@3",
+        "A<G3@4", "G3<A@4",
+        "G1<B@5", "B<G1@5", "G2<C@5", "C<G2@5",
+    };
+    EXPECT_EQ(log, expected);
 }
 
 } // namespace

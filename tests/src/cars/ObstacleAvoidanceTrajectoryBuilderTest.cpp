@@ -132,7 +132,8 @@ TEST(WindowSelectionTest, ContainingWindowWinsElseTheNearestEdge) {
 TEST(TrajectoryFromWindowsTest, CarOffsetInsideACandidateWindowPicksItOverAWiderOne) {
     const std::vector<Window> windows{{-5.0f, -1.0f, 20.0f, 24.0f, true}, {1.0f, 2.5f, 20.0f, 24.0f, true}};
     const Engine::Bounds car(Engine::Vector3::zero(), {1.0f, 1.0f, 4.0f});
-    const std::vector<Point> points = Builder::BuildMovementTrajectoryFromWindows(windows, 1.5f, car);
+    std::vector<Point> points;
+    Builder::BuildMovementTrajectoryFromWindows(windows, 1.5f, car, points);
     ASSERT_EQ(points.size(), 2u);
     EXPECT_FLOAT_EQ(points[0].distanceFromStart, 19.0f);
     EXPECT_FLOAT_EQ(points[1].distanceFromStart, 25.0f);
@@ -145,7 +146,8 @@ TEST(TrajectoryFromWindowsTest, OnlyWindowWideEnoughForTheCarIsChosen) {
     // The car sits in the narrow lane, but it does not fit there.
     const std::vector<Window> windows{{-5.0f, -1.0f, 20.0f, 24.0f, false}, {1.0f, 1.5f, 20.0f, 24.0f, false}};
     const Engine::Bounds car(Engine::Vector3::zero(), {1.0f, 1.0f, 4.0f});
-    const std::vector<Point> points = Builder::BuildMovementTrajectoryFromWindows(windows, 1.2f, car);
+    std::vector<Point> points;
+    Builder::BuildMovementTrajectoryFromWindows(windows, 1.2f, car, points);
     ASSERT_EQ(points.size(), 2u);
     EXPECT_FLOAT_EQ(points[0].lateralOffset, -3.0f);
 }
@@ -156,7 +158,8 @@ TEST(TrajectoryFromWindowsTest, SeparateStretchesEachGetTwoPointsFollowingTheRun
                                       {-5.0f, -2.0f, 40.0f, 44.0f, true},
                                       {2.0f, 5.0f, 40.0f, 44.0f, true}};
     const Engine::Bounds car(Engine::Vector3::zero(), {1.0f, 1.0f, 4.0f});
-    const std::vector<Point> points = Builder::BuildMovementTrajectoryFromWindows(windows, 4.0f, car);
+    std::vector<Point> points;
+    Builder::BuildMovementTrajectoryFromWindows(windows, 4.0f, car, points);
     ASSERT_EQ(points.size(), 4u);
     EXPECT_FLOAT_EQ(points[0].lateralOffset, 3.0f);
     EXPECT_FLOAT_EQ(points[2].lateralOffset, 3.5f);
@@ -167,7 +170,16 @@ TEST(TrajectoryFromWindowsTest, SeparateStretchesEachGetTwoPointsFollowingTheRun
 class TrajectoryBuilderOnRoadTest : public ObstacleTestFixture {
 protected:
     std::vector<Window> WindowsOf(const std::vector<ObstacleBounds*>& obstacles) {
-        return Builder::BuildMovementWindowsFromObstaclesBuffer(obstacles, static_cast<int>(obstacles.size()));
+        std::vector<Window> windows{{-1.0f, 1.0f, 0.0f, 1.0f, false}};  // left over from an earlier plan
+        Builder::BuildMovementWindowsFromObstaclesBuffer(obstacles, static_cast<int>(obstacles.size()), windows);
+        return windows;
+    }
+    // The trajectory list is reused between plans, so it starts with stale points that must go.
+    std::vector<Point> Plan(int ownBoundsID, float lateral, float distance, float speed, bool expectTrajectory) {
+        std::vector<Point> points{{1.0f, 1.0f, true}};
+        EXPECT_EQ(Builder::BuildTrajectoryAroundObstacles(ownBoundsID, lateral, distance, speed, car, points), expectTrajectory);
+        EXPECT_EQ(points.empty(), !expectTrajectory);
+        return points;
     }
     const Engine::Bounds car{Engine::Vector3::zero(), {1.0f, 1.0f, 4.0f}};
 };
@@ -176,14 +188,14 @@ TEST_F(TrajectoryBuilderOnRoadTest, NoObstaclesGiveNoTrajectory) {
     PlaceObstacle({.distance = 10.0f});
     RunFrames(2);
     // The only obstacle is behind the car.
-    EXPECT_FALSE(Builder::BuildTrajectoryAroundObstacles(0, 0.0f, 50.0f, 100.0f, car).has_value());
+    Plan(0, 0.0f, 50.0f, 100.0f, false);
 }
 
 TEST_F(TrajectoryBuilderOnRoadTest, ObstacleCoveringTheRoadGivesNoWindowAndNoTrajectory) {
     ObstacleBounds* wall = PlaceObstacle({.distance = 30.0f, .size = {RoadWidth, 1.0f, 1.0f}});
     RunFrames(2);
     EXPECT_TRUE(WindowsOf({wall}).empty());
-    EXPECT_FALSE(Builder::BuildTrajectoryAroundObstacles(0, 0.0f, 10.0f, 100.0f, car).has_value());
+    Plan(0, 0.0f, 10.0f, 100.0f, false);
 }
 
 TEST_F(TrajectoryBuilderOnRoadTest, LaneOfHalfAUnitIsAWindowNarrowerIsNot) {
@@ -237,24 +249,22 @@ TEST_F(TrajectoryBuilderOnRoadTest, LaterObstaclesCutTheWindowsOfNearerOnes) {
 TEST_F(TrajectoryBuilderOnRoadTest, SteersThroughTheFreeLaneAroundALethalObstacle) {
     PlaceObstacle({.distance = 30.0f, .lateral = -1.0f, .size = {8.0f, 1.0f, 2.0f}});
     RunFrames(2);
-    const auto points = Builder::BuildTrajectoryAroundObstacles(0, -2.0f, 10.0f, 100.0f, car);
-    ASSERT_TRUE(points.has_value());
-    ASSERT_EQ(points->size(), 2u);
-    EXPECT_NEAR((*points)[0].lateralOffset, 4.0f, 1e-3f);
-    EXPECT_NEAR((*points)[0].distanceFromStart, 28.0f, 1e-3f);
-    EXPECT_NEAR((*points)[1].distanceFromStart, 32.0f, 1e-3f);
-    EXPECT_TRUE((*points)[0].isNearLethalObstacle);
+    const std::vector<Point> points = Plan(0, -2.0f, 10.0f, 100.0f, true);
+    ASSERT_EQ(points.size(), 2u);
+    EXPECT_NEAR(points[0].lateralOffset, 4.0f, 1e-3f);
+    EXPECT_NEAR(points[0].distanceFromStart, 28.0f, 1e-3f);
+    EXPECT_NEAR(points[1].distanceFromStart, 32.0f, 1e-3f);
+    EXPECT_TRUE(points[0].isNearLethalObstacle);
 }
 
 TEST_F(TrajectoryBuilderOnRoadTest, OtherCarsArePlannedAroundWithoutTheCarsOwnBounds) {
     ObstacleBounds* own = PlaceObstacle({.distance = 20.0f, .lateral = 3.0f, .size = {2.0f, 1.0f, 4.0f}, .lethal = false});
     PlaceObstacle({.distance = 26.0f, .lateral = -2.0f, .size = {6.0f, 1.0f, 4.0f}, .lethal = false});
     RunFrames(2);
-    const auto points = Builder::BuildTrajectoryAroundObstacles(own->GetInstanceID(), 3.0f, 20.0f, 100.0f, car);
-    ASSERT_TRUE(points.has_value());
-    ASSERT_EQ(points->size(), 2u);
-    EXPECT_NEAR((*points)[0].lateralOffset, 3.0f, 1e-3f);
-    EXPECT_FALSE((*points)[0].isNearLethalObstacle);
+    const std::vector<Point> points = Plan(own->GetInstanceID(), 3.0f, 20.0f, 100.0f, true);
+    ASSERT_EQ(points.size(), 2u);
+    EXPECT_NEAR(points[0].lateralOffset, 3.0f, 1e-3f);
+    EXPECT_FALSE(points[0].isNearLethalObstacle);
 }
 
 TEST_F(TrajectoryBuilderOnRoadTest, OtherCarsAreAddedOnlyWellBeforeTheFirstLethalObstacle) {
@@ -268,11 +278,10 @@ TEST_F(TrajectoryBuilderOnRoadTest, OtherCarsAreAddedOnlyWellBeforeTheFirstLetha
         ObstacleBounds* lethal = PlaceObstacle({.distance = 80.0f, .lateral = -3.0f, .size = {4.0f, 1.0f, 1.0f}});
         ObstacleBounds* other = PlaceObstacle({.distance = c.otherCarDistance, .lateral = 3.0f, .size = {4.0f, 1.0f, 1.0f}, .lethal = false});
         RunFrames(2);
-        const auto points = Builder::BuildTrajectoryAroundObstacles(0, 0.0f, 10.0f, 200.0f, car);
-        ASSERT_TRUE(points.has_value()) << c.otherCarDistance;
-        ASSERT_EQ(points->size(), c.points) << c.otherCarDistance;
-        EXPECT_EQ(points->front().isNearLethalObstacle, c.points == 2u) << c.otherCarDistance;
-        EXPECT_TRUE(points->back().isNearLethalObstacle) << c.otherCarDistance;
+        const std::vector<Point> points = Plan(0, 0.0f, 10.0f, 200.0f, true);
+        ASSERT_EQ(points.size(), c.points) << c.otherCarDistance;
+        EXPECT_EQ(points.front().isNearLethalObstacle, c.points == 2u) << c.otherCarDistance;
+        EXPECT_TRUE(points.back().isNearLethalObstacle) << c.otherCarDistance;
         lethal->SetEnabled(false);
         other->SetEnabled(false);
     }
