@@ -22,6 +22,7 @@ class AIParametersTest : public TestSupport::GameFixture {};
 TEST_F(AIParametersTest, ShippedAssetLoadsWithoutErrorsAndEveryKeyOfItIsRead) {
     const AIParameters& parameters = Tarvo::The::AIParameters();
     EXPECT_TRUE(log->errors.empty()) << (log->errors.empty() ? "" : log->errors.front());
+    EXPECT_LT(parameters.ObstaclesDetectionDistanceRangeOverCarSpeed.min, parameters.ObstaclesDetectionDistanceRangeOverCarSpeed.max);
     EXPECT_EQ(&parameters, &Tarvo::The::AIParameters());
     std::ifstream file(std::string(VELORUN_SOURCE_RESOURCES) + "/" + AIParameters::ResourcePath + ".json");
     const auto shipped = nlohmann::ordered_json::parse(file, nullptr, false);
