@@ -9,8 +9,10 @@
 #include "tests/engine/render/RenderScene.h"
 #include "tests/support/LogCapture.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <string>
+#include <vector>
 
 namespace RenderTests {
 namespace {
@@ -208,6 +210,75 @@ TEST_F(Renderer, TransparentSurfacesBlendOverWhatIsBehind) {
     glass->SetColor({1.0f, 0.0f, 0.0f, 0.5f});
     AddCube({0, 0, 3}, glass);
     EXPECT_TRUE(SameColor(CentrePixel(), Color(0.5f, 0.0f, 0.5f, 1.0f)));
+}
+
+// Each transparent surface blends over what is already drawn, so only far to near gives the right mix,
+// whichever order the surfaces were made in.
+TEST_F(Renderer, TransparentSurfacesBlendFarToNear) {
+    const auto glass = [](Color color) {
+        auto material = std::make_shared<Engine::Material>();
+        material->SetUnlit(true);
+        material->SetTransparent(true);
+        material->SetColor(color);
+        return material;
+    };
+    const Color farColor{1.0f, 0.0f, 0.0f, 0.5f}, nearColor{0.0f, 1.0f, 0.0f, 0.5f};
+    const auto over = [](Color top, Color below) { return Color::Lerp(below, top, top.a); };
+    const Color farToNear = over(nearColor, over(farColor, ClearColor));
+    ASSERT_FALSE(Near(farToNear, over(farColor, over(nearColor, ClearColor)))) << "the two orders must look different";
+    for (bool nearMadeFirst : {true, false}) {
+        std::vector<Engine::MeshRenderer*> cubes;
+        if (nearMadeFirst) cubes.push_back(AddCube({0, 0, 3}, glass(nearColor)));
+        cubes.push_back(AddCube({0, 0, 6}, glass(farColor), 0, 2.0f));
+        if (!nearMadeFirst) cubes.push_back(AddCube({0, 0, 3}, glass(nearColor)));
+        EXPECT_TRUE(SameColor(CentrePixel(), farToNear)) << "near made first: " << nearMadeFirst;
+        for (Engine::MeshRenderer* made : cubes) Engine::World::DestroyImmediate(made->gameObject());
+    }
+}
+
+// Under a parent scaled along x, a turned cube's faces lean toward the view axis: the light must fall on
+// them as on the surface as drawn (normals by the inverse transpose), not on normals stretched with the
+// surface, which would lean them away.
+TEST_F(Renderer, LightingFollowsTheDrawnSurfaceUnderNonUniformScale) {
+    Engine::GameObject* parent = Engine::GameObject::Create("Stretched");
+    parent->transform()->SetPosition({0, 0, 5});
+    parent->transform()->SetLocalScale({3, 1, 1});
+    Engine::MeshRenderer* turned = AddCube({0, 0, 0}, CubeColor);
+    turned->transform()->SetParent(parent->transform(), false);
+    turned->transform()->SetLocalRotation(Engine::Quaternion::Euler(0, 30, 0));
+    const Engine::Matrix4x4 localToWorld = turned->transform()->localToWorldMatrix();
+    const auto image = Draw();
+    struct Face {
+        Vector3 normal, u, v;
+    };
+    // The two faces that look toward the camera: the near one and the one on the right.
+    for (const Face& face : {Face{{0, 0, -1}, {0, 1, 0}, {1, 0, 0}}, Face{{1, 0, 0}, {0, 1, 0}, {0, 0, 1}}}) {
+        const Vector3 centre = localToWorld.MultiplyPoint3x4(face.normal * 0.5f);
+        Vector3 drawn = Vector3::Cross(localToWorld.MultiplyVector(face.u), localToWorld.MultiplyVector(face.v)).normalized();
+        if (Vector3::Dot(drawn, localToWorld.MultiplyVector(face.normal)) < 0.0f) drawn = -drawn;
+        const Vector3 stretched = localToWorld.MultiplyVector(face.normal).normalized();
+        const Vector3 towardLight = -light->direction();
+        const float lit = std::max(Vector3::Dot(drawn, towardLight), 0.0f);
+        ASSERT_GT(std::fabs(lit - std::max(Vector3::Dot(stretched, towardLight), 0.0f)), 0.2f) << "the setup must tell them apart";
+        const Vector3 screen = camera->WorldToScreenPoint(centre);
+        const Color pixel = image->GetPixel(static_cast<int>(screen.x), static_cast<int>(screen.y));
+        EXPECT_TRUE(SameColor(pixel, CubeColor * (0.1f + lit))) << testing::PrintToString(face.normal);
+    }
+}
+
+// What lies outside the view is not sent to the GPU at all, whichever side it is on.
+TEST_F(Renderer, FrustumCullingDrawsNothingOutsideTheView) {
+    struct Case {
+        Vector3 position;
+        int drawCalls;
+    };
+    for (const Case& c : {Case{{0, 0, 5}, 1}, Case{{0, 0, -5}, 0}, Case{{-10, 0, 5}, 0}, Case{{10, 0, 5}, 0},
+                          Case{{0, 10, 5}, 0}, Case{{0, -10, 5}, 0}}) {
+        Engine::MeshRenderer* placed = AddCube(c.position, CubeColor);
+        renderer->Render();
+        EXPECT_EQ(renderer->drawCalls(), c.drawCalls) << testing::PrintToString(c.position);
+        Engine::World::DestroyImmediate(placed->gameObject());
+    }
 }
 
 TEST_F(Renderer, CamerasDrawInDepthOrderAndDisabledOnesNotAtAll) {

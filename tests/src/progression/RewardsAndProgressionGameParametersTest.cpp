@@ -24,13 +24,16 @@ TEST_F(RewardsAndProgressionGameParametersTest, AnEmptyRewardTableIsReportedOnLo
 TEST_F(RewardsAndProgressionGameParametersTest, AbsentFieldsKeepTheirDefaults) {
     Write("Parameters/RewardsAndProgressionParameters", {{"CurrencyRewardByPlayerPlace", {5}}, {"Leagues", {{{"League", 3}}}}});
     const RewardsAndProgressionData& data = RewardsAndProgressionGameParameters::InstanceData();
-    EXPECT_EQ(data.MetaMode, MetaMode::Experience);
-    EXPECT_FLOAT_EQ(data.DefaultProgressUnlockStep, 0.5f);
-    EXPECT_EQ(data.LevelsToShowFirstChest, 2);
-    EXPECT_EQ(data.ChestOpenLevelCount, 6);
-    EXPECT_EQ(data.ChestCurrencyReward, 50);
-    EXPECT_EQ(data.CarSkinUnlockMode, ShopUnlockMode::Ads);
-    EXPECT_EQ(data.Leagues[0].Cost, 10);
+    const RewardsAndProgressionData defaults;
+    EXPECT_EQ(data.MetaMode, defaults.MetaMode);
+    EXPECT_FLOAT_EQ(data.DefaultProgressUnlockStep, defaults.DefaultProgressUnlockStep);
+    EXPECT_EQ(data.LevelsToShowFirstChest, defaults.LevelsToShowFirstChest);
+    EXPECT_EQ(data.ChestOpenLevelCount, defaults.ChestOpenLevelCount);
+    EXPECT_EQ(data.ChestCurrencyReward, defaults.ChestCurrencyReward);
+    EXPECT_EQ(data.CarSkinUnlockMode, defaults.CarSkinUnlockMode);
+    EXPECT_EQ(data.CurrencyRewardForPlace(1), 5);
+    ASSERT_EQ(data.Leagues.size(), 1u);
+    EXPECT_EQ(data.Leagues[0].Cost, LeagueSettings().Cost);
     EXPECT_EQ(data.Leagues[0].Name(), "Xtreme");
 }
 

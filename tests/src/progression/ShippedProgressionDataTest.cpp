@@ -1,5 +1,7 @@
 #include "engine/resources/Resources.h"
 #include "src/core/The.h"
+#include "src/level/BotsNumberOnLevelCalculationUtility.h"
+#include "src/level/LevelsConfig.h"
 #include "src/progression/BossBank.h"
 #include "src/progression/CarBank.h"
 #include "src/progression/CarNeonsBank.h"
@@ -9,6 +11,7 @@
 #include "src/progression/RewardsAndProgressionGameParameters.h"
 #include "tests/support/GameFixture.h"
 
+#include <algorithm>
 #include <set>
 
 namespace Tarvo::Velorun {
@@ -75,7 +78,13 @@ TEST_F(ShippedProgressionDataTest, TheCatalogueHasEnoughOfEveryKind) {
 TEST_F(ShippedProgressionDataTest, EveryBossAndLeagueTheEconomyNamesHasItsData) {
     const RewardsAndProgressionData& data = The::RewardsAndProgressionParameters();
     EXPECT_EQ(data.MetaMode, MetaMode::Boss);
-    EXPECT_EQ(data.CurrencyRewardByPlayerPlace.size(), 6u);
+    // Each place of the largest field has its own reward, and no entry is out of reach.
+    size_t largestField = 0;
+    for (const LevelConfig& level : LevelsConfig::Instance().LevelConfigs()) {
+        const int bots = BotsNumberOnLevelCalculationUtility::GetBotsNumberOnLevel(level);
+        largestField = std::max(largestField, static_cast<size_t>(bots) + 1);
+    }
+    EXPECT_EQ(data.CurrencyRewardByPlayerPlace.size(), largestField);
     EXPECT_TRUE(std::is_sorted(data.CurrencyRewardByPlayerPlace.rbegin(), data.CurrencyRewardByPlayerPlace.rend()));
     ASSERT_EQ(data.Bosses.size(), 8u);
     std::set<EBoss> bossTypes;
