@@ -11,6 +11,8 @@ namespace {
 // PCG32's multiplier and a fixed odd stream increment.
 constexpr uint64_t kMultiplier = 6364136223846793005ULL;
 constexpr uint64_t kIncrement = 1442695040888963407ULL;
+// Keeps the cosmetic sequence from repeating the shared one for the same seed.
+constexpr uint32_t kCosmeticSeedMask = 0x5EEDC0DEu;
 
 } // namespace
 
@@ -102,7 +104,15 @@ Random& Random::Shared() {
     return shared;
 }
 
-void Random::InitState(uint32_t seed) { Shared().SetSeed(seed); }
+Random& Random::Cosmetic() {
+    static Random cosmetic(kCosmeticSeedMask);
+    return cosmetic;
+}
+
+void Random::InitState(uint32_t seed) {
+    Shared().SetSeed(seed);
+    Cosmetic().SetSeed(seed ^ kCosmeticSeedMask);
+}
 
 } // namespace Engine
 

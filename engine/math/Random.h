@@ -13,7 +13,9 @@ namespace Engine {
 //
 // Game code draws from the shared generator: Random::Shared().Range(0.0f, 1.0f), reseeded with
 // Random::InitState(seed). A subsystem that must replay on its own (track generation, a bot's choices)
-// owns a Random instance instead, so other draws cannot shift its sequence.
+// owns a Random instance instead, so other draws cannot shift its sequence. Draws that only change how
+// things look (colours, effect timings) come from Random::Cosmetic(), so showing more or fewer effects
+// never moves the shared sequence.
 class Random {
 public:
     explicit Random(uint32_t seed = 0);
@@ -34,7 +36,8 @@ public:
     Quaternion rotation();
 
     static Random& Shared();
-    // Reseeds the shared generator.
+    static Random& Cosmetic();
+    // Reseeds the shared generator and, from the same seed, the cosmetic one.
     static void InitState(uint32_t seed);
 
 private:

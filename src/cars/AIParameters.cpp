@@ -1,6 +1,6 @@
 #include "src/cars/AIParameters.h"
 
-#include "src/core/SingletonRegistry.h"
+#include "src/core/SingletonSlot.h"
 
 #include "engine/json/JsonRecord.h"
 #include "engine/resources/Resources.h"
@@ -10,7 +10,7 @@
 
 namespace Tarvo::Velorun {
 namespace {
-std::shared_ptr<const AIParameters> s_Instance;
+SingletonSlot<std::shared_ptr<const AIParameters>> s_Instance;
 
 struct UsageCounts {
     int minNumber = 0;
@@ -27,8 +27,7 @@ struct UsageCounts {
 const AIParameters& AIParameters::Instance() {
     if (!s_Instance) {
         std::shared_ptr<const AIParameters> loaded = Engine::Resources::Load<AIParameters>(ResourcePath);
-        s_Instance = loaded ? loaded : std::make_shared<const AIParameters>();
-        SingletonRegistry::RegisterReset([] { s_Instance.reset(); });
+        s_Instance.Set(loaded ? std::move(loaded) : std::make_shared<const AIParameters>());
     }
     return *s_Instance;
 }

@@ -3,7 +3,7 @@
 #include "src/cars/CarVisualConfigurator.h"
 
 #include "src/core/EventManager.h"
-#include "src/core/SingletonRegistry.h"
+#include "src/core/SingletonSlot.h"
 #include "src/core/The.h"
 #include "src/core/GlobalGameParameters.h"
 #include "src/progression/CarLook.h"
@@ -25,26 +25,13 @@ namespace Tarvo::Velorun {
 
 namespace {
 
-Engine::Ref<PlayerCarActor>& CurrentSlot() {
-    static Engine::Ref<PlayerCarActor> current;
-    return current;
-}
+SingletonSlot<Engine::Ref<PlayerCarActor>> s_Current;
 
-void SetCurrent(PlayerCarActor* car) {
-    static bool resetRegistered = false;
-    if (!resetRegistered) {
-        resetRegistered = true;
-        SingletonRegistry::RegisterReset([] {
-            CurrentSlot() = Engine::Ref<PlayerCarActor>();
-            resetRegistered = false;
-        });
-    }
-    CurrentSlot() = Engine::Ref<PlayerCarActor>(car);
-}
+void SetCurrent(PlayerCarActor* car) { s_Current.Set(car); }
 
 } // namespace
 
-PlayerCarActor* PlayerCarActor::Current() { return CurrentSlot().Get(); }
+PlayerCarActor* PlayerCarActor::Current() { return s_Current.Get(); }
 
 bool PlayerCarActor::Adopt(Engine::GameObject* car) {
     if (!car) return false;

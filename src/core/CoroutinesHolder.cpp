@@ -1,12 +1,12 @@
 #include "src/core/CoroutinesHolder.h"
 
 #include "engine/core/GameObject.h"
-#include "src/core/SingletonRegistry.h"
+#include "src/core/SingletonSlot.h"
 
 namespace Tarvo {
 namespace {
 
-Engine::Ref<CoroutinesHolder> s_Instance;
+SingletonSlot<Engine::Ref<CoroutinesHolder>> s_Instance;
 
 Engine::Routine InvokeAfterRealtime(Action<> onComplete, float delay) {
     co_await Engine::SecondsRealtime(delay);
@@ -16,10 +16,7 @@ Engine::Routine InvokeAfterRealtime(Action<> onComplete, float delay) {
 } // namespace
 
 CoroutinesHolder& CoroutinesHolder::SharedHolder() {
-    if (!s_Instance) {
-        s_Instance = Engine::GameObject::Create("CoroutinesHolder")->AddComponent<CoroutinesHolder>();
-        SingletonRegistry::RegisterReset([] { s_Instance = nullptr; });
-    }
+    if (!s_Instance) s_Instance.Set(Engine::GameObject::Create("CoroutinesHolder")->AddComponent<CoroutinesHolder>());
     return *s_Instance;
 }
 

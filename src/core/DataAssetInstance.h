@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/resources/Resources.h"
-#include "src/core/SingletonRegistry.h"
+#include "src/core/SingletonSlot.h"
 
 #include <memory>
 #include <string_view>
@@ -16,15 +16,14 @@ class DataAssetInstance {
 public:
     static T& Get(std::string_view path) {
         if (!s_Asset || !s_Asset->IsAlive()) {
-            if (!s_Asset) SingletonRegistry::RegisterReset([] { s_Asset.reset(); });
-            s_Asset = Engine::Resources::Load<T>(path);
-            if (!s_Asset) s_Asset = std::make_shared<T>();
+            std::shared_ptr<T> loaded = Engine::Resources::Load<T>(path);
+            s_Asset.Set(loaded ? std::move(loaded) : std::make_shared<T>());
         }
         return *s_Asset;
     }
 
 private:
-    static inline std::shared_ptr<T> s_Asset;
+    static inline SingletonSlot<std::shared_ptr<T>> s_Asset;
 };
 
 } // namespace Tarvo

@@ -36,7 +36,7 @@ float FloatRange::Clamp(float value) const { return Engine::Mathf::Clamp(value, 
 
 bool FloatRange::Contains(float value) const { return min <= value && value <= max; }
 
-float FloatRange::Random() const { return Engine::Random::Shared().Range(min, max); }
+float FloatRange::Random(Engine::Random& random) const { return random.Range(min, max); }
 
 FloatRange& FloatRange::Scale(float factor) {
     min *= factor;

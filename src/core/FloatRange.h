@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/math/Random.h"
+
 #include <string>
 
 namespace Tarvo {
@@ -28,8 +30,8 @@ public:
     float Clamp(float value) const;
     // Both ends included.
     bool Contains(float value) const;
-    // Uniform in [min, max] from the shared generator.
-    float Random() const;
+    // Uniform in [min, max]; from the shared generator unless the draw is cosmetic.
+    float Random(Engine::Random& random = Engine::Random::Shared()) const;
     // Multiplies both ends in place.
     FloatRange& Scale(float factor);
 };

@@ -1,6 +1,6 @@
 #include "src/core/IUpdaterExtensions.h"
 
-#include "src/core/SingletonRegistry.h"
+#include "src/core/SingletonSlot.h"
 
 #include <utility>
 #include <vector>
@@ -36,13 +36,11 @@ private:
     std::vector<Call> calls;
 };
 
+SingletonSlot<std::unique_ptr<DelayedCalls>> s_Owner;
+
 DelayedCalls& Owner() {
-    static std::unique_ptr<DelayedCalls> owner;
-    if (!owner) {
-        owner = std::make_unique<DelayedCalls>();
-        SingletonRegistry::RegisterReset([] { owner.reset(); });
-    }
-    return *owner;
+    if (!s_Owner) s_Owner.Set(std::make_unique<DelayedCalls>());
+    return *s_Owner;
 }
 
 } // namespace

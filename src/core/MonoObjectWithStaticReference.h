@@ -3,7 +3,7 @@
 #include "engine/core/Behaviour.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
-#include "src/core/SingletonRegistry.h"
+#include "src/core/SingletonSlot.h"
 
 namespace Tarvo {
 
@@ -33,12 +33,9 @@ public:
     }
 
 private:
-    static void Remember(T* instance) {
-        m_Current = instance;
-        if (instance) SingletonRegistry::RegisterReset([] { m_Current = nullptr; });
-    }
+    static void Remember(T* instance) { m_Current.Set(instance); }
 
-    static inline Engine::Ref<T> m_Current;
+    static inline SingletonSlot<Engine::Ref<T>> m_Current;
 };
 
 } // namespace Tarvo

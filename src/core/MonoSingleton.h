@@ -4,7 +4,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/World.h"
-#include "src/core/SingletonRegistry.h"
+#include "src/core/SingletonSlot.h"
 #include "src/core/TypeName.h"
 
 namespace Tarvo {
@@ -38,12 +38,10 @@ public:
     }
 
 private:
-    static void Remember(T* instance) {
-        s_Instance = instance;
-        if (instance) SingletonRegistry::RegisterReset([] { s_Instance = nullptr; });
-    }
+    static void Remember(T* instance) { s_Instance.Set(instance); }
 
-    static inline Engine::Ref<T> s_Instance;
+    // Empty again once its object is destroyed; the next access searches or makes a new one.
+    static inline SingletonSlot<Engine::Ref<T>> s_Instance;
 };
 
 } // namespace Tarvo

@@ -22,4 +22,6 @@ void SingletonRegistry::ResetAllForTests() {
     for (auto it = resets.rbegin(); it != resets.rend(); ++it) (*it)();
 }
 
+std::size_t SingletonRegistry::PendingResetCount() { return Resets().size(); }
+
 } // namespace Tarvo

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <functional>
 
 namespace Tarvo {
@@ -12,6 +13,9 @@ public:
 
     // Test-only: runs the registered resets, newest first, and forgets them.
     static void ResetAllForTests();
+
+    // How many resets wait for the next ResetAllForTests; each live singleton holds exactly one.
+    static std::size_t PendingResetCount();
 };
 
 } // namespace Tarvo

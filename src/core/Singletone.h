@@ -1,8 +1,8 @@
 #pragma once
 
-#include "src/core/SingletonRegistry.h"
+#include "src/core/SingletonSlot.h"
 
-#include <utility>
+#include <memory>
 
 namespace Tarvo {
 
@@ -12,13 +12,10 @@ class Singletone {
 public:
     static T& Instance() { return EnsureInstanceCreated(); }
 
-    static bool IsInstanceExists() { return s_Instance != nullptr; }
+    static bool IsInstanceExists() { return static_cast<bool>(s_Instance); }
 
     static T& EnsureInstanceCreated() {
-        if (!s_Instance) {
-            s_Instance = new T();
-            SingletonRegistry::RegisterReset([] { delete std::exchange(s_Instance, nullptr); });
-        }
+        if (!s_Instance) s_Instance.Set(std::make_unique<T>());
         return *s_Instance;
     }
 
@@ -27,9 +24,7 @@ protected:
     ~Singletone() = default;
 
 private:
-    // Deliberately not destroyed at exit: services live until the process ends, and other statics may
-    // still reach them while they are torn down.
-    static inline T* s_Instance = nullptr;
+    static inline SingletonSlot<std::unique_ptr<T>> s_Instance;
 };
 
 } // namespace Tarvo

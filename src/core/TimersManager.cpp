@@ -1,7 +1,5 @@
 #include "src/core/TimersManager.h"
 
-#include "src/core/SingletonRegistry.h"
-
 #include <cstddef>
 #include <utility>
 
@@ -12,19 +10,7 @@ constexpr int kStartTimers = 2;
 
 } // namespace
 
-std::unique_ptr<TimersManager> TimersManager::m_Instance;
-
 TimersManager::TimersManager() : timersPool(kStartTimers, [] { return std::make_unique<BaseTimer>(); }) {}
-
-TimersManager& TimersManager::Instance() { return EnsureInstanceCreated(); }
-
-TimersManager& TimersManager::EnsureInstanceCreated() {
-    if (!m_Instance) {
-        m_Instance.reset(new TimersManager());
-        SingletonRegistry::RegisterReset([] { m_Instance.reset(); });
-    }
-    return *m_Instance;
-}
 
 BaseTimer* TimersManager::StartPooledTimer(float time, Action<> callBack) {
     BaseTimer* timer = Instance().timersPool.GetObjectFromPool();
@@ -41,9 +27,9 @@ Action<> TimersManager::AddTimerAndReturnStopHandler(float time, Action<> callBa
 void TimersManager::StopAllTimers() { Instance().timersPool.ExecuteOnAll([](BaseTimer* timer) { timer->Stop(); }); }
 
 void TimersManager::Reset() {
-    if (!m_Instance) return;
+    if (!IsInstanceExists()) return;
     StopAllTimers();
-    m_Instance->paused = false;
+    Instance().paused = false;
 }
 
 void TimersManager::TogglePauseState(bool paused) { Instance().paused = paused; }

@@ -4,16 +4,14 @@
 #include "src/core/BaseTimer.h"
 #include "src/core/IUpdatable.h"
 #include "src/core/ObjectsPool.h"
-
-#include <memory>
+#include "src/core/Singletone.h"
 
 namespace Tarvo {
 
 // The shared service of pooled timers; registered on the Common layer at start-up.
-class TimersManager : public IUpdatable {
+class TimersManager : public Singletone<TimersManager>, public IUpdatable {
 public:
-    static TimersManager& Instance();
-    static TimersManager& EnsureInstanceCreated();
+    TimersManager();
 
     // Starts a free pooled timer (or a new one) with the callback.
     static void AddTimer(float time, Action<> callBack);
@@ -29,13 +27,10 @@ public:
     void UpdateObject(float timeDelta) override;
 
 private:
-    TimersManager();
-
     static BaseTimer* StartPooledTimer(float time, Action<> callBack);
 
     ObjectsPool<BaseTimer> timersPool;
     bool paused = false;
-    static std::unique_ptr<TimersManager> m_Instance;
 };
 
 } // namespace Tarvo

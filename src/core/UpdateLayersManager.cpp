@@ -1,16 +1,13 @@
 #include "src/core/UpdateLayersManager.h"
 
 #include "src/core/SimpleUpdater.h"
-#include "src/core/SingletonRegistry.h"
+#include "src/core/SingletonSlot.h"
 #include "src/core/UpdateLoop.h"
 
 namespace Tarvo {
 namespace {
 
-std::unique_ptr<UpdateLayersManager>& InstanceSlot() {
-    static std::unique_ptr<UpdateLayersManager> instance;
-    return instance;
-}
+SingletonSlot<std::unique_ptr<UpdateLayersManager>> s_Instance;
 
 void RegisterWithRoot(UpdateLoop& root, EUpdateLayer layer, IUpdatable* system) {
     switch (UpdateTypeOf(layer)) {
@@ -24,18 +21,14 @@ void RegisterWithRoot(UpdateLoop& root, EUpdateLayer layer, IUpdatable* system) 
 
 } // namespace
 
-UpdateLayersManager* UpdateLayersManager::Instance() { return InstanceSlot().get(); }
+UpdateLayersManager* UpdateLayersManager::Instance() { return s_Instance.Get(); }
 
 UpdateLayersManager& UpdateLayersManager::Create(UpdateLoop& root) {
-    std::unique_ptr<UpdateLayersManager>& instance = InstanceSlot();
-    if (!instance) {
-        instance.reset(new UpdateLayersManager(root));
-        SingletonRegistry::RegisterReset([] { InstanceSlot().reset(); });
-    }
-    return *instance;
+    if (!s_Instance) s_Instance.Set(std::make_unique<UpdateLayersManager>(CreateKey{}, root));
+    return *s_Instance;
 }
 
-UpdateLayersManager::UpdateLayersManager(UpdateLoop& root) {
+UpdateLayersManager::UpdateLayersManager(CreateKey, UpdateLoop& root) {
     for (EUpdateLayer layer : kAllUpdateLayers) {
         auto system = std::make_unique<SimpleUpdater>();
         RegisterWithRoot(root, layer, system.get());

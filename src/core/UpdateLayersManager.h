@@ -13,11 +13,18 @@ class UpdateLoop;
 
 // Owns one update system per layer, each registered with the root updater by its update type.
 class UpdateLayersManager {
+    // Only Create makes a manager.
+    struct CreateKey {
+        explicit CreateKey() = default;
+    };
+
 public:
     // Null until Create.
     static UpdateLayersManager* Instance();
     // Builds the layers on the first call; later calls return the existing manager and ignore root.
     static UpdateLayersManager& Create(UpdateLoop& root);
+
+    UpdateLayersManager(CreateKey, UpdateLoop& root);
 
     // A layer that is not in the map is a programming error (std::out_of_range).
     BaseUpdateSystem& GetUpdaterForLayer(EUpdateLayer layer) const;
@@ -28,8 +35,6 @@ public:
     void RemoveFromLayer(IUpdatable* updatable, EUpdateLayer layer);
 
 private:
-    explicit UpdateLayersManager(UpdateLoop& root);
-
     std::map<EUpdateLayer, std::unique_ptr<BaseUpdateSystem>> updateLayers;
 };
 

@@ -1,25 +1,15 @@
 #include "src/level/LevelPrefabConfig.h"
 
-#include "src/core/SingletonRegistry.h"
+#include "src/core/SingletonSlot.h"
 
 namespace Tarvo::Velorun {
 namespace {
-Engine::Ref<LevelPrefabConfig> s_Current;
-bool s_ResetRegistered = false;
+SingletonSlot<Engine::Ref<LevelPrefabConfig>> s_Current;
 } // namespace
 
 LevelPrefabConfig* LevelPrefabConfig::Current() { return s_Current.Get(); }
 
-void LevelPrefabConfig::SetCurrent(LevelPrefabConfig* config) {
-    if (!s_ResetRegistered) {
-        s_ResetRegistered = true;
-        SingletonRegistry::RegisterReset([] {
-            s_Current = nullptr;
-            s_ResetRegistered = false;
-        });
-    }
-    s_Current = config;
-}
+void LevelPrefabConfig::SetCurrent(LevelPrefabConfig* config) { s_Current.Set(config); }
 
 const Velorun::RoadSlicesMap* LevelPrefabConfig::RoadSlicesMap() {
     if (!m_RoadSlicesMap && roadSlices && !roadSlices->empty())
@@ -33,7 +23,7 @@ float LevelPrefabConfig::TrackLength() {
 }
 
 void LevelPrefabConfig::OnDestroy() {
-    if (s_Current == this) s_Current = nullptr;
+    if (s_Current.Get() == this) s_Current.Set(nullptr);
 }
 
 } // namespace Tarvo::Velorun

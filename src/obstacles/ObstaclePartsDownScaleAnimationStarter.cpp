@@ -5,6 +5,7 @@
 
 #include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
+#include "engine/math/Random.h"
 
 namespace Tarvo::Velorun {
 
@@ -43,8 +44,9 @@ void ObstaclePartsDownScaleAnimationStarter::StartAnimations() {
         animation->AddCompletedListener(Action<>([partObject] {
             if (partObject) partObject->SetActive(false);
         }));
-        animation->Start(animationParameters->downScaleAnimationTimeRange.Random(), animationParameters->downScaleAnimationCurve,
-                         TargetScale, layer, false);
+        // How long debris takes to shrink is only looks: it must not move the race's draws.
+        animation->Start(animationParameters->downScaleAnimationTimeRange.Random(Engine::Random::Cosmetic()),
+                         animationParameters->downScaleAnimationCurve, TargetScale, layer, false);
         animations.push_back(std::move(animation));
     }
 }

@@ -2,7 +2,7 @@
 
 #include "engine/core/Debug.h"
 #include "src/core/EventManager.h"
-#include "src/core/SingletonRegistry.h"
+#include "src/core/SingletonSlot.h"
 #include "src/progression/LeaguesHelper.h"
 #include "src/progression/ProfileCatalogueCheck.h"
 #include "src/progression/StoredDocument.h"
@@ -14,12 +14,9 @@
 namespace Tarvo::Velorun {
 namespace {
 
-std::unique_ptr<PlayerProfile> s_Current;
+SingletonSlot<std::unique_ptr<PlayerProfile>> s_Current;
 
-void MakeCurrent(std::unique_ptr<PlayerProfile> profile) {
-    if (!s_Current) SingletonRegistry::RegisterReset([] { s_Current.reset(); });
-    s_Current = std::move(profile);
-}
+void MakeCurrent(std::unique_ptr<PlayerProfile> profile) { s_Current.Set(std::move(profile)); }
 
 int SaturatingAdd(int value, int amount) { return value > INT_MAX - amount ? INT_MAX : value + amount; }
 
@@ -29,7 +26,7 @@ EventManager& GameEvents() { return EventManager::Instance(); }
 
 PlayerProfile::~PlayerProfile() { UnsubscribeFromAdsDisabled(); }
 
-PlayerProfile* PlayerProfile::Current() { return s_Current.get(); }
+PlayerProfile* PlayerProfile::Current() { return s_Current.Get(); }
 
 void PlayerProfile::Load() {
     if (s_Current) return;

@@ -1,6 +1,6 @@
 #include "src/progression/PlayerSettings.h"
 
-#include "src/core/SingletonRegistry.h"
+#include "src/core/SingletonSlot.h"
 #include "src/progression/PlayerSettingsSync.h"
 #include "src/progression/StoredDocument.h"
 
@@ -9,16 +9,13 @@
 namespace Tarvo::Velorun {
 namespace {
 
-std::unique_ptr<PlayerSettings> s_Current;
+SingletonSlot<std::unique_ptr<PlayerSettings>> s_Current;
 
-void MakeCurrent(std::unique_ptr<PlayerSettings> settings) {
-    if (!s_Current) SingletonRegistry::RegisterReset([] { s_Current.reset(); });
-    s_Current = std::move(settings);
-}
+void MakeCurrent(std::unique_ptr<PlayerSettings> settings) { s_Current.Set(std::move(settings)); }
 
 } // namespace
 
-PlayerSettings* PlayerSettings::Current() { return s_Current.get(); }
+PlayerSettings* PlayerSettings::Current() { return s_Current.Get(); }
 
 void PlayerSettings::Load() {
     if (!s_Current) {

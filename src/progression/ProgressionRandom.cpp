@@ -1,6 +1,6 @@
 #include "src/progression/ProgressionRandom.h"
 
-#include "src/core/SingletonRegistry.h"
+#include "src/core/SingletonSlot.h"
 
 #include <memory>
 #include <random>
@@ -8,23 +8,20 @@
 namespace Tarvo::Velorun {
 namespace {
 
-Engine::Random* s_Source = nullptr;
-std::unique_ptr<Engine::Random> s_Own;
+// A race or a test may lend its own generator; otherwise one is made on first use.
+SingletonSlot<Engine::Random*> s_Source;
+SingletonSlot<std::unique_ptr<Engine::Random>> s_Own;
 
 } // namespace
 
 Engine::Random& ProgressionRandom::Get() {
     if (s_Source) return *s_Source;
-    if (!s_Own) {
-        s_Own = std::make_unique<Engine::Random>(std::random_device{}());
-        SingletonRegistry::RegisterReset([] { s_Own.reset(); });
-    }
+    if (!s_Own) s_Own.Set(std::make_unique<Engine::Random>(std::random_device{}()));
     return *s_Own;
 }
 
 void ProgressionRandom::Set(Engine::Random* source) {
-    if (source && !s_Source) SingletonRegistry::RegisterReset([] { s_Source = nullptr; });
-    s_Source = source;
+    s_Source.Set(source);
 }
 
 } // namespace Tarvo::Velorun

@@ -3,7 +3,7 @@
 #include "src/race/ObjectOnTrackActiveStateController.h"
 
 #include "src/cars/PlayerCarActor.h"
-#include "src/core/SingletonRegistry.h"
+#include "src/core/SingletonSlot.h"
 #include "src/core/The.h"
 #include "src/race/BotCarsLoader.h"
 #include "src/core/RaycastMasksAndLayers.h"
@@ -12,6 +12,7 @@
 #include "engine/physics/Physics.h"
 
 #include <cstdio>
+#include <memory>
 
 namespace Tarvo::Velorun {
 
@@ -22,16 +23,11 @@ struct RaceCars {
     bool isInitialized = false;
 };
 
+SingletonSlot<std::unique_ptr<RaceCars>> s_State;
+
 RaceCars& State() {
-    static RaceCars* state = nullptr;
-    if (!state) {
-        state = new RaceCars();
-        SingletonRegistry::RegisterReset([] {
-            delete state;
-            state = nullptr;
-        });
-    }
-    return *state;
+    if (!s_State) s_State.Set(std::make_unique<RaceCars>());
+    return *s_State;
 }
 
 constexpr float RayStartHeight = 100.0f;

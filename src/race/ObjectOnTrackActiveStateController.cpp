@@ -1,7 +1,7 @@
 #include "src/race/ObjectOnTrackActiveStateController.h"
 
 #include "src/cars/CarActor.h"
-#include "src/core/SingletonRegistry.h"
+#include "src/core/SingletonSlot.h"
 #include "src/core/UpdateLayerEnumExtensions.h"
 #include "src/obstacles/ObstacleBounds.h"
 #include "src/track/RoadSlicesMap.h"
@@ -10,20 +10,17 @@
 #include "engine/core/Transform.h"
 
 #include <cmath>
+#include <memory>
 
 namespace Tarvo::Velorun {
 namespace {
 
-ObjectOnTrackActiveStateController::CarsInRaceProvider& Provider() {
-    static ObjectOnTrackActiveStateController::CarsInRaceProvider provider;
-    return provider;
-}
+SingletonSlot<std::unique_ptr<ObjectOnTrackActiveStateController::CarsInRaceProvider>> s_Provider;
 
 } // namespace
 
 void ObjectOnTrackActiveStateController::SetCarsInRaceProvider(CarsInRaceProvider provider) {
-    if (!Provider()) SingletonRegistry::RegisterReset([] { Provider() = nullptr; });
-    Provider() = std::move(provider);
+    s_Provider.Set(provider ? std::make_unique<CarsInRaceProvider>(std::move(provider)) : nullptr);
 }
 
 void ObjectOnTrackActiveStateController::Start() {
@@ -40,7 +37,7 @@ void ObjectOnTrackActiveStateController::UpdateObject(float deltaTime) {
 
 void ObjectOnTrackActiveStateController::CheckActiveState() {
     static const std::vector<CarActor*> noCars;
-    const std::vector<CarActor*>& cars = Provider() ? Provider()() : noCars;
+    const std::vector<CarActor*>& cars = s_Provider ? (*s_Provider)() : noCars;
     bool allCarsPassed = true;
     bool active = false;
     for (CarActor* car : cars) {

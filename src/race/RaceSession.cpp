@@ -61,12 +61,12 @@ std::unique_ptr<RaceSession> RaceSession::Begin(const Options& options, Engine::
         error = "The autopilot needs a finger to drive with";
         return nullptr;
     }
-    std::unique_ptr<RaceSession> session(new RaceSession(options, finger));
+    auto session = std::make_unique<RaceSession>(BeginKey{}, options, finger);
     if (!session->Build(*config, error)) return nullptr;
     return session;
 }
 
-RaceSession::RaceSession(const Options& raceOptions, Engine::ScriptedInput* scriptedFinger)
+RaceSession::RaceSession(BeginKey, const Options& raceOptions, Engine::ScriptedInput* scriptedFinger)
     : options(raceOptions), finger(scriptedFinger) {
     report.level = options.level;
     report.seed = options.seed;

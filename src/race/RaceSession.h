@@ -28,6 +28,11 @@ struct LevelConfig;
 // report. With an autopilot the player's car is driven through the finger the caller hands in. A race
 // that cannot finish (a car stuck, the time limit passed, a body gone to NaN) ends as failed, saying why.
 class RaceSession : public IRegisterableUpdatable {
+    // Only Begin makes a session: it is not usable until built.
+    struct BeginKey {
+        explicit BeginKey() = default;
+    };
+
 public:
     struct Options {
         // The level's content name, as in the level list.
@@ -45,6 +50,7 @@ public:
     // Null with the reason in error when the level is unknown or cannot be built. finger is needed for the
     // autopilot and must outlive the session.
     static std::unique_ptr<RaceSession> Begin(const Options& options, Engine::ScriptedInput* finger, std::string& error);
+    RaceSession(BeginKey, const Options& options, Engine::ScriptedInput* finger);
     ~RaceSession() override;
     RaceSession(const RaceSession&) = delete;
     RaceSession& operator=(const RaceSession&) = delete;
@@ -71,7 +77,6 @@ private:
         float offRoadStreak = 0.0f;
     };
 
-    RaceSession(const Options& options, Engine::ScriptedInput* finger);
     bool Build(const LevelConfig& config, std::string& error);
     // The bots of a common race or the boss of a boss race; the race list then holds them and the player.
     bool PrepareRivals(const LevelConfig& config, std::string& error);

@@ -51,7 +51,7 @@ void RandomColorPicker::PickColorIndex() {
         usedColorIndices.clear();
         for (int i = 0; i < count; ++i) free.push_back(i);
     }
-    selectedColorIndex = free[static_cast<size_t>(Engine::Random::Shared().Range(0, static_cast<int>(free.size())))];
+    selectedColorIndex = free[static_cast<size_t>(Engine::Random::Cosmetic().Range(0, static_cast<int>(free.size())))];
     MarkUsed(selectedColorIndex);
     holdsIndex = true;
 }

@@ -1,6 +1,6 @@
 #include "src/vfx/VFXManager.h"
 
-#include "src/core/SingletonRegistry.h"
+#include "src/core/SingletonSlot.h"
 
 #include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
@@ -12,22 +12,17 @@
 namespace Tarvo::VFX {
 namespace {
 
-std::unique_ptr<VFXManager>& Slot() {
-    static std::unique_ptr<VFXManager> instance;
-    return instance;
-}
+SingletonSlot<std::unique_ptr<VFXManager>> s_Instance;
 
 } // namespace
 
 void VFXManager::Create(IUpdater& updateSystem) {
-    if (Slot()) return;
-    Slot().reset(new VFXManager(updateSystem));
-    SingletonRegistry::RegisterReset([] { Slot().reset(); });
+    if (!s_Instance) s_Instance.Set(std::make_unique<VFXManager>(CreateKey{}, updateSystem));
 }
 
-VFXManager* VFXManager::Instance() { return Slot().get(); }
+VFXManager* VFXManager::Instance() { return s_Instance.Get(); }
 
-VFXManager::VFXManager(IUpdater& updater) : updateSystem(&updater) { EnsureEffectsParent(); }
+VFXManager::VFXManager(CreateKey, IUpdater& updater) : updateSystem(&updater) { EnsureEffectsParent(); }
 
 Engine::Transform* VFXManager::EnsureEffectsParent() {
     if (!effectsParent) {

@@ -24,6 +24,11 @@ class VFXParameters;
 // Plays one-shot effects by name: each name's prefab is loaded from "VFX/<name>" on first use and its
 // instances are recycled through a pool under a persistent "<<--VFX-->>" object.
 class VFXManager {
+    // Only Create makes a manager.
+    struct CreateKey {
+        explicit CreateKey() = default;
+    };
+
 public:
     static constexpr const char* EffectsResourceFolderFormat = "VFX/{0}";
     static constexpr const char* EffectsParentName = "<<--VFX-->>";
@@ -42,11 +47,12 @@ public:
     // The resource path of the effect's prefab.
     static std::string EffectPath(const std::string& effectName);
 
+    VFXManager(CreateKey, IUpdater& updater);
+
     IUpdater& UpdateSystem() const { return *updateSystem; }
     Engine::Transform* EffectsParent() const { return effectsParent.Get(); }
 
 private:
-    explicit VFXManager(IUpdater& updater);
     Engine::Transform* EnsureEffectsParent();
     ObjectsPoolMono<BaseVFX>* CreatePool(const std::string& effectName);
 

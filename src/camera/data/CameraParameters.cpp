@@ -1,7 +1,7 @@
 #include "src/camera/data/CameraParameters.h"
 
-#include "src/core/SingletonRegistry.h"
 #include "src/core/GameJsonTraits.h"
+#include "src/core/SingletonSlot.h"
 
 #include "engine/core/Debug.h"
 #include "engine/json/JsonRecord.h"
@@ -15,17 +15,18 @@
 namespace Tarvo::Velorun {
 namespace {
 
-CameraParameters& Cached(std::shared_ptr<CameraParameters>& slot, const char* path) {
+using ParametersSlot = SingletonSlot<std::shared_ptr<CameraParameters>>;
+
+CameraParameters& Cached(ParametersSlot& slot, const char* path) {
     if (!slot) {
         std::shared_ptr<CameraParameters> loaded = Engine::Resources::Load<CameraParameters>(path);
-        slot = loaded ? loaded : std::make_shared<CameraParameters>();
-        SingletonRegistry::RegisterReset([&slot] { slot.reset(); });
+        slot.Set(loaded ? std::move(loaded) : std::make_shared<CameraParameters>());
     }
     return *slot;
 }
 
-std::shared_ptr<CameraParameters> s_ThirdPerson;
-std::shared_ptr<CameraParameters> s_FirstPerson;
+ParametersSlot s_ThirdPerson;
+ParametersSlot s_FirstPerson;
 
 } // namespace
 

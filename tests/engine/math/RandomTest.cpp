@@ -115,4 +115,18 @@ TEST(Random, SharedGeneratorIsReseededByInitState) {
     EXPECT_EQ(own.value(), first);
 }
 
+TEST(Random, TheCosmeticGeneratorIsReseededWithTheSharedOneYetDrawsApart) {
+    Random::InitState(2024);
+    const uint32_t shared = Random::Shared().NextUInt();
+    const uint32_t cosmetic = Random::Cosmetic().NextUInt();
+    EXPECT_NE(cosmetic, shared);
+
+    Random::InitState(2024);
+    for (int i = 0; i < 5; ++i) Random::Cosmetic().NextUInt();
+    EXPECT_EQ(Random::Shared().NextUInt(), shared);
+
+    Random::InitState(2024);
+    EXPECT_EQ(Random::Cosmetic().NextUInt(), cosmetic);
+}
+
 } // namespace

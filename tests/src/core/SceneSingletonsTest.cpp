@@ -2,6 +2,7 @@
 #include "engine/core/SceneManager.h"
 #include "src/core/EUpdateLayer.h"
 #include "src/core/MonoObjectWithStaticReference.h"
+#include "src/core/SingletonRegistry.h"
 #include "src/core/UpdateLayersManager.h"
 #include "src/core/UpdatesSystem.h"
 #include "tests/src/core/TestUpdatables.h"
@@ -43,9 +44,24 @@ TEST_F(SceneSingletons, OnePerSceneComponentKeepsTheFirstAndIsSearchedAgainAfter
     EXPECT_FALSE(second);
     EXPECT_EQ(CameraRig::Current(), first);
 
-    Engine::SceneManager::LoadSceneImmediate("Track");
-    EXPECT_NE(CameraRig::Current(), nullptr);
-    EXPECT_NE(CameraRig::Current(), first);
+    const size_t pendingResets = SingletonRegistry::PendingResetCount();
+    for (int reload = 0; reload < 3; ++reload) {
+        Engine::SceneManager::LoadSceneImmediate("Track");
+        EXPECT_NE(CameraRig::Current(), nullptr);
+        EXPECT_NE(CameraRig::Current(), first);
+    }
+    // Found again after every reload, yet still reset once.
+    EXPECT_EQ(SingletonRegistry::PendingResetCount(), pendingResets);
+}
+
+TEST_F(SceneSingletons, AComponentSingletonMadeAgainAfterItsObjectIsDestroyedKeepsOneReset) {
+    UpdatesSystem* first = UpdatesSystem::Instance();
+    const size_t pendingResets = SingletonRegistry::PendingResetCount();
+    Engine::DestroyImmediate(first->gameObject());
+    UpdatesSystem* second = UpdatesSystem::Instance();
+    ASSERT_NE(second, nullptr);
+    EXPECT_EQ(Engine::FindObjectsOfType<UpdatesSystem>().size(), 1u);
+    EXPECT_EQ(SingletonRegistry::PendingResetCount(), pendingResets);
 }
 
 class RootUpdater : public TestSupport::GameFixture {
