@@ -12,7 +12,7 @@ namespace Engine {
 // platform and standard library.
 //
 // Game code draws from the shared generator: Random::Shared().Range(0.0f, 1.0f), reseeded with
-// Random::InitState(seed). A subsystem that must replay on its own (track generation, a bot's choices)
+// Random::InitState(seed). A tool that must replay on its own (the track generator, the economy simulator)
 // owns a Random instance instead, so other draws cannot shift its sequence. Draws that only change how
 // things look (colours, effect timings) come from Random::Cosmetic(), so showing more or fewer effects
 // never moves the shared sequence.

@@ -53,11 +53,11 @@ void PlayerCarActor::PerfromInitialSetup(const std::string& carName) {
     const auto prefab = Engine::Resources::Load<Engine::Prefab>(PrefabPath);
     if (!prefab || !Adopt(Engine::Instantiate(prefab))) return;
     ApplyCurrentCarUpgrades();
-    s_LoadedCarName = carName;
+    SetLoadedCarName(carName);
 }
 
 std::shared_ptr<DelayedResourceRequestWrapper> PlayerCarActor::SetupPlayerCar(const std::string& carName) {
-    s_LoadedCarName = carName;
+    SetLoadedCarName(carName);
     if (Current()) {
         ApplyCurrentCarUpgrades();
         return nullptr;
@@ -82,6 +82,13 @@ void PlayerCarActor::OnCarLoaded(Engine::ResourceRequest& request) {
     Engine::Debug::Log("OnCarLoaded");
 }
 
+const std::string& PlayerCarActor::LoadedCarName() {
+    static const std::string none;
+    return s_LoadedCarName ? *s_LoadedCarName : none;
+}
+
+void PlayerCarActor::SetLoadedCarName(const std::string& name) { s_LoadedCarName.Set(std::make_unique<std::string>(name)); }
+
 void PlayerCarActor::ApplyCurrentCarUpgrades() {
     PlayerCarActor* car = Current();
     const PlayerProfile* profile = The::PlayerProfile();
@@ -89,7 +96,7 @@ void PlayerCarActor::ApplyCurrentCarUpgrades() {
     const int carId = profile->SelectedCarID();
     const CarTier* tier = UnlockCommonHelper::GetCurrentTierOf(carId);
     if (!tier) return;
-    s_LoadedCarName = tier->carAssetName;
+    SetLoadedCarName(tier->carAssetName);
     if (auto* configurator = car->GetComponent<CarVisualConfigurator>()) CarLook::Selected().DressIn(*configurator);
     car->m_MaxSpeedByCarTier = UpgradeCarHelper::GetSpecValueCurrent(carId, Spec::TopSpeed);
 }

@@ -2,6 +2,7 @@
 
 #include "src/cars/CarActor.h"
 #include "src/core/DelayedResourceRequestWrapper.h"
+#include "src/core/SingletonSlot.h"
 
 #include "engine/resources/ResourceRequest.h"
 
@@ -27,7 +28,7 @@ public:
     static void OnCarLoaded(Engine::ResourceRequest& request);
     // Takes the selected car of the player profile: its asset name and its current top-speed value.
     static void ApplyCurrentCarUpgrades();
-    static const std::string& LoadedCarName() { return s_LoadedCarName; }
+    static const std::string& LoadedCarName();
 
     int MaxSpeedByCarTier() const { return m_MaxSpeedByCarTier; }
     void SetMaxSpeedByCarTier(int value) { m_MaxSpeedByCarTier = value; }
@@ -47,7 +48,9 @@ private:
     void HandleDevelopmentShortcuts();
 
     int m_MaxSpeedByCarTier = 0;
-    static inline std::string s_LoadedCarName;
+    static void SetLoadedCarName(const std::string& name);
+
+    static inline SingletonSlot<std::unique_ptr<std::string>> s_LoadedCarName;
 };
 
 } // namespace Tarvo::Velorun

@@ -6,6 +6,7 @@
 #include "src/core/EventManager.h"
 #include "src/core/The.h"
 #include "src/core/GlobalGameParameters.h"
+#include "src/core/SingletonRegistry.h"
 #include "src/level/LevelPrefabConfig.h"
 #include "src/progression/PlayerProfile.h"
 #include "src/progression/UpgradeCarHelper.h"
@@ -193,6 +194,9 @@ TEST_F(CarActorTest, ThePlayerCarIsMadeOnceAndServedByTheLocator) {
     EXPECT_EQ(The::PlayerCar(), car);
     EXPECT_EQ(PlayerCarActor::LoadedCarName(), "TestCar");
     EXPECT_EQ(Engine::FindObjectsOfType<PlayerCarActor>(true).size(), 1u);
+    // A reset forgets the car's name with the car, so the next test starts from nothing.
+    Tarvo::SingletonRegistry::ResetAllForTests();
+    EXPECT_EQ(PlayerCarActor::LoadedCarName(), "");
 }
 
 TEST_F(CarActorTest, WithOnlyTwoWheelsOnTheRoadTheCarFallsUnderItsOwnGravity) {
