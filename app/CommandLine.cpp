@@ -22,6 +22,7 @@ const char* Usage() {
            "  --seed N           seed of the shared random generator (default 1)\n"
            "  --width N          window width in pixels (default 540)\n"
            "  --height N         window height in pixels (default 960)\n"
+           "  --language zh|en   language of the texts (default zh, the publisher's setting)\n"
            "  --race LEVEL       go straight into a race on LEVEL (its name in the level list)\n"
            "  --autoplay         let the autopilot drive the player's car in the race\n"
            "  --first-person     watch the race from the driver's seat\n"
@@ -66,6 +67,13 @@ std::optional<CommandLine> ParseCommandLine(const std::vector<std::string>& args
         else if (arg == "--data-dir") ok = text(line.dataDir);
         else if (arg == "--race") ok = text(line.race);
         else if (arg == "--screenshot") ok = text(line.screenshot);
+        else if (arg == "--language") {
+            ok = text(line.language);
+            if (ok && line.language != "zh" && line.language != "en") {
+                error = "--language takes zh or en, got '" + line.language + "'";
+                ok = false;
+            }
+        }
         else {
             error = "unknown option '" + arg + "'";
             ok = false;

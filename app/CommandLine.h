@@ -22,6 +22,8 @@ struct CommandLine {
     bool firstPerson = false;
     // PNG written at the last frame of a windowed run.
     std::string screenshot;
+    // "zh" or "en"; empty keeps the publisher SDK's language.
+    std::string language;
 };
 
 // Null with the reason in error when an argument is unknown or malformed.

@@ -69,6 +69,9 @@ int RunGame(const CommandLine& line) {
     Engine::Random::InitState(line.seed);
     Tarvo::Velorun::Startup::EnterPoint::SetDebugMenuEnabled(line.debugMenu);
     Tarvo::Velorun::Services::Orvane::Start();
+    if (!line.language.empty())
+        Tarvo::Velorun::Services::Orvane::changeLanguage(line.language == "en" ? Tarvo::Velorun::Services::OrvaneLanguage::English
+                                                                               : Tarvo::Velorun::Services::OrvaneLanguage::ChineseSimplified);
 
     std::unique_ptr<Engine::Window> window;
     if (!line.headless && Engine::Window::DisplayAvailable()) {

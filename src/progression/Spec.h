@@ -1,5 +1,7 @@
 #pragma once
 
+#include "src/localization/LocalizedTextAttribute.h"
+
 #include <string>
 
 namespace Tarvo::Velorun {
@@ -22,3 +24,9 @@ inline std::string ToString(Spec value) {
 }
 
 } // namespace Tarvo::Velorun
+
+namespace Tarvo::Localization {
+// "spec_handling" "handling", "spec_top_speed" "top speed", "spec_acceleration" "acc".
+template <>
+const LocalizedTextAttribute* LocalizedTextAttribute::Of<Velorun::Spec>(Velorun::Spec member);
+} // namespace Tarvo::Localization

@@ -1,18 +1,74 @@
 #include "src/services/Orvane.h"
 
-#include "src/core/SingletonRegistry.h"
+#include "src/core/SingletonSlot.h"
+#include "src/services/OrvaneTranslations.h"
+
+#include "engine/resources/Resources.h"
+
+#include <array>
+#include <memory>
 
 namespace Tarvo::Velorun::Services {
 namespace {
-bool initialized = false;
+
+struct State {
+    bool initialized = false;
+    OrvaneLanguage language = OrvaneLanguage::ChineseSimplified;
+    // Loaded on the first lookup; an empty table when the file is missing (the loader says so).
+    std::shared_ptr<OrvaneTranslations> translations;
+};
+
+SingletonSlot<std::unique_ptr<State>> state;
+
+State& Current() {
+    if (!state) state.Set(std::make_unique<State>());
+    return *state;
 }
 
-void Orvane::Start() {
-    if (initialized) return;
-    initialized = true;
-    SingletonRegistry::RegisterReset([] { initialized = false; });
+const OrvaneTranslations& Translations() {
+    State& current = Current();
+    if (!current.translations) {
+        current.translations = Engine::Resources::Load<OrvaneTranslations>(Orvane::TranslationsPath(current.language));
+        if (!current.translations) current.translations = std::make_shared<OrvaneTranslations>();
+    }
+    return *current.translations;
 }
 
-bool Orvane::IsInitialized() { return initialized; }
+void ReplaceAll(std::string& text, const std::string& placeholder, const std::string& value) {
+    for (size_t at = text.find(placeholder); at != std::string::npos; at = text.find(placeholder, at + value.size()))
+        text.replace(at, placeholder.size(), value);
+}
+
+} // namespace
+
+void Orvane::Start() { Current().initialized = true; }
+
+bool Orvane::IsInitialized() { return state && state->initialized; }
+
+bool Orvane::hasLocalizedMessage(const std::string& key) { return Translations().Find(key) != nullptr; }
+
+std::string Orvane::getLocalizedString(const std::string& key, const std::string& val1, const std::string& val2,
+                                       const std::string& val3, const std::string& val4, const std::string& val5) {
+    const std::string* translated = Translations().Find(key);
+    if (!translated) return key;
+    std::string text = *translated;
+    const std::array<const std::string*, 5> values{&val1, &val2, &val3, &val4, &val5};
+    for (size_t i = 0; i < values.size(); ++i)
+        if (!values[i]->empty()) ReplaceAll(text, "{" + std::to_string(i + 1) + "}", *values[i]);
+    return text;
+}
+
+void Orvane::changeLanguage(OrvaneLanguage language) {
+    State& current = Current();
+    if (current.language == language && current.translations) return;
+    current.language = language;
+    current.translations.reset();
+}
+
+OrvaneLanguage Orvane::CurrentLanguage() { return Current().language; }
+
+std::string Orvane::TranslationsPath(OrvaneLanguage language) {
+    return language == OrvaneLanguage::English ? "Localization/en" : "Localization/zh";
+}
 
 } // namespace Tarvo::Velorun::Services

@@ -8,7 +8,7 @@ TEST(CommandLine, ReadsEveryFlag) {
     std::string error;
     const auto line = Velorun::ParseCommandLine(
         {"--headless", "--frames", "300", "--data-dir", "/tmp/d", "--seed", "7", "--width", "720", "--height", "1280", "--debug-menu",
-         "--race", "Railway_1", "--autoplay", "--first-person", "--screenshot", "/tmp/s.png"},
+         "--race", "Railway_1", "--autoplay", "--first-person", "--screenshot", "/tmp/s.png", "--language", "en"},
         error);
     ASSERT_TRUE(line) << error;
     EXPECT_TRUE(line->headless);
@@ -22,6 +22,7 @@ TEST(CommandLine, ReadsEveryFlag) {
     EXPECT_TRUE(line->autoplay);
     EXPECT_TRUE(line->firstPerson);
     EXPECT_EQ(line->screenshot, "/tmp/s.png");
+    EXPECT_EQ(line->language, "en");
 }
 
 TEST(CommandLine, DefaultsAreAWindowedRunWithoutLimits) {
@@ -36,7 +37,7 @@ TEST(CommandLine, DefaultsAreAWindowedRunWithoutLimits) {
 
 TEST(CommandLine, RefusesWhatItDoesNotUnderstand) {
     const std::vector<std::vector<std::string>> bad = {
-        {"--frames"}, {"--frames", "ten"}, {"--frames", "-3"}, {"--seed", "1x"}, {"--width", "0"}, {"--fast"}, {"--data-dir"}, {"--race"}, {"--screenshot"}, {"--screenshot", "/tmp/s.png"}};
+        {"--frames"}, {"--frames", "ten"}, {"--frames", "-3"}, {"--seed", "1x"}, {"--width", "0"}, {"--fast"}, {"--data-dir"}, {"--race"}, {"--screenshot"}, {"--screenshot", "/tmp/s.png"}, {"--language"}, {"--language", "fr"}};
     for (const auto& args : bad) {
         std::string error;
         EXPECT_FALSE(Velorun::ParseCommandLine(args, error)) << args[0];
