@@ -12,7 +12,6 @@ namespace Engine {
 class Sequence : public TweenOptions<Sequence> {
 public:
     Sequence() = default;
-    explicit Sequence(const Tween& handle) : TweenOptions<Sequence>(handle) {}
 
     // After everything already on the timeline.
     Sequence& Append(const Tween& tween);
@@ -24,6 +23,8 @@ public:
     Sequence& InsertCallback(float atPosition, std::function<void()> callback);
 
 private:
+    friend class Tweens;
+    explicit Sequence(const Tween& handle) : TweenOptions<Sequence>(handle) {}
     // The record while it may still change; logs why not otherwise.
     TweenRecord* Editable() const;
     void Add(double start, const Tween* tween, std::function<void()> callback);

@@ -10,7 +10,6 @@ template <Tweenable T>
 class Tweener : public TweenOptions<Tweener<T>> {
 public:
     Tweener() = default;
-    explicit Tweener(const Tween& handle) : TweenOptions<Tweener<T>>(handle) {}
 
     // overshoot only shapes the back eases.
     Tweener& SetEase(Ease ease, float overshoot = Easing::DefaultOvershoot) {
@@ -35,6 +34,11 @@ public:
         if (!record->TargetDestroyed()) value->Apply(0.0f);
         return *this;
     }
+
+private:
+    // Only Tweens::To makes them, so the value behind a Tweener<T> is always of type T.
+    friend class Tweens;
+    explicit Tweener(const Tween& handle) : TweenOptions<Tweener<T>>(handle) {}
 };
 
 } // namespace Engine
