@@ -6,6 +6,7 @@
 #include "engine/core/World.h"
 #include "engine/input/Input.h"
 #include "engine/resources/Resources.h"
+#include "engine/tween/TweenManager.h"
 
 #include <thread>
 
@@ -18,6 +19,7 @@ GameLoop::GameLoop(GameLoopSettings loopSettings) : settings(loopSettings) {
 }
 
 GameLoop::~GameLoop() {
+    TweenManager::KillAll();
     RoutineScheduler::StopAll();
     SceneManager::Reset();
     Resources::UnloadAll();
@@ -60,6 +62,7 @@ void GameLoop::RunFrame() {
     World::RunStarts();
     World::RunUpdate();
     RoutineScheduler::ResumeAfterUpdate();
+    TweenManager::Update(Time::deltaTime(), Time::unscaledDeltaTime());
     World::RunLateUpdate();
     for (EngineModule* m : modules) m->Render();
     RoutineScheduler::ResumeAtEndOfFrame();

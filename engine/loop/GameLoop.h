@@ -16,8 +16,8 @@ struct GameLoopSettings {
 };
 
 // The main loop. Each frame: pending scene loads and resource completions; input; fixed steps (each:
-// FixedUpdate callbacks, then the modules' fixed step); Update callbacks; routines; LateUpdate callbacks;
-// rendering; end-of-frame routines; deferred destroys.
+// FixedUpdate callbacks, then the modules' fixed step); Update callbacks; routines; tweens; LateUpdate
+// callbacks; rendering; end-of-frame routines; deferred destroys.
 class GameLoop {
 public:
     explicit GameLoop(GameLoopSettings settings = {});
