@@ -97,8 +97,9 @@ TEST_F(AnimatorEvents, AHandlerThatMovesTheAnimatorOnEndsThePass) {
         Names expected;
     };
     const Case cases[] = {
-        {"plays another state", [](Engine::Animator& a) { a.Play("Other"); }, {"First", "OtherStart"}},
-        {"deactivates its object", [](Engine::Animator& a) { a.gameObject()->SetActive(false); }, {"First"}},
+        // The event itself still reaches its other handlers, unless the animator is gone.
+        {"plays another state", [](Engine::Animator& a) { a.Play("Other"); }, {"First", "OtherStart", "FirstAgain"}},
+        {"deactivates its object", [](Engine::Animator& a) { a.gameObject()->SetActive(false); }, {"First", "FirstAgain"}},
         {"destroys its object", [](Engine::Animator& a) { Engine::DestroyImmediate(a.gameObject()); }, {"First"}},
     };
     for (const Case& c : cases) {
@@ -120,6 +121,7 @@ TEST_F(AnimatorEvents, AHandlerThatMovesTheAnimatorOnEndsThePass) {
             fired.push_back("First");
             c.act(*animator);
         });
+        animator->AddEventHandler("First", receiver, [this] { fired.push_back("FirstAgain"); });
         Record(animator, receiver, {"Second", "OtherStart"});
         animator->Evaluate(1.0f);
         EXPECT_EQ(fired, c.expected) << c.what;
