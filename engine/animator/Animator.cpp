@@ -78,6 +78,7 @@ void Animator::Evaluate(float deltaSeconds) {
         Enter(current);
         return;
     }
+    BindIfNeeded();
     const AnimationClip* clip = graph.states()[static_cast<size_t>(current)].source->motion.get();
     const float from = stateTime;
     stateTime = from + std::max(0.0f, deltaSeconds);
@@ -91,12 +92,15 @@ void Animator::Enter(int state) {
     stateTime = 0.0f;
     entryPending = false;
     ++passId;
-    if (needsBind) {
-        needsBind = false;
-        bindings.Bind(graph, *gameObject(), Context());
-    }
+    BindIfNeeded();
     const AnimationClip* clip = graph.states()[static_cast<size_t>(state)].source->motion.get();
     if (Apply(state, 0.0f) && clip) FireEvents(*clip, 0.0f, 0.0f, true);
+}
+
+void Animator::BindIfNeeded() {
+    if (!needsBind) return;
+    needsBind = false;
+    bindings.Bind(graph, *gameObject(), Context());
 }
 
 bool Animator::Apply(int state, float clipTime) {

@@ -36,7 +36,8 @@ public:
     void Play(std::string_view stateName);
     // Advances the current state by deltaSeconds, fires the events passed and takes at most one transition.
     void Evaluate(float deltaSeconds);
-    // Finds the animated objects and components again (after the hierarchy below changed).
+    // Finds the animated objects and components again at the next evaluation (after the hierarchy below
+    // changed); they are otherwise found once, when the first state is entered.
     void Rebind() { needsBind = true; }
 
     // Empty when there is no state.
@@ -75,6 +76,7 @@ private:
 
     std::string Context() const;
     void Enter(int state);
+    void BindIfNeeded();
     // Each returns false once a handler or a setter moved the animator elsewhere (another state, off, gone).
     bool Apply(int state, float clipTime);
     bool FireEvents(const AnimationClip& clip, float from, float to, bool entering);

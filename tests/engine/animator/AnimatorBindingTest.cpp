@@ -106,13 +106,13 @@ TEST_F(AnimatorBinding, RebindFindsObjectsAddedLaterAndADestroyedTargetIsSkipped
     animator->Evaluate(0.5f);
     EXPECT_EQ(late->transform()->localScale(), Vector3::one()) << "bound before it existed";
     animator->Rebind();
-    animator->Play("Only");
-    EXPECT_EQ(late->transform()->localScale(), Vector3(2, 2, 2));
+    animator->Evaluate(0.0f);
+    EXPECT_EQ(late->transform()->localScale(), Vector3(3, 3, 3));
     EXPECT_EQ(log.errors.size(), 1u);
 
     Engine::DestroyImmediate(late);
-    animator->Evaluate(0.5f);
-    EXPECT_FLOAT_EQ(gauge->level, 0.5f);
+    animator->Evaluate(0.25f);
+    EXPECT_FLOAT_EQ(gauge->level, 0.75f);
 }
 
 TEST_F(AnimatorBinding, AnimatingItsOwnObjectOffForgetsThePlaceUntilActivatedAgain) {
