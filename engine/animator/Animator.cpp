@@ -149,8 +149,10 @@ bool Animator::FireEvents(const AnimationClip& clip, float from, float to, bool 
 }
 
 bool Animator::Fire(const std::string& eventName) {
-    // A handler may destroy this animator's object at once; the life record outlives it.
+    // A handler may destroy this animator's object at once, or swap its controller and with it the clip
+    // that holds eventName; both records are kept until the dispatch ends.
     const std::shared_ptr<ObjectLife> own = Life();
+    const std::shared_ptr<const AnimatorController> keep = controller;
     bool handled = false;
     for (size_t i = 0; i < handlers.size(); ++i) {
         if (handlers[i]->eventName != eventName || (handlers[i]->hasReceiver && !handlers[i]->receiver)) continue;

@@ -101,21 +101,23 @@ TEST_F(AnimatorEvents, AHandlerThatMovesTheAnimatorOnEndsThePass) {
         {"plays another state", [](Engine::Animator& a) { a.Play("Other"); }, {"First", "OtherStart", "FirstAgain"}},
         {"deactivates its object", [](Engine::Animator& a) { a.gameObject()->SetActive(false); }, {"First", "FirstAgain"}},
         {"destroys its object", [](Engine::Animator& a) { Engine::DestroyImmediate(a.gameObject()); }, {"First"}},
+        {"swaps its controller", [](Engine::Animator& a) { a.SetRuntimeAnimatorController(nullptr); }, {"First", "FirstAgain"}},
     };
     for (const Case& c : cases) {
+        // Only the animator holds the controller and its clips, so swapping it frees them.
         auto controller = std::make_shared<AnimatorController>();
         auto clip = LevelClip(0.0f, 1.0f, 1.0f);
         clip->AddEvent(0.25f, "First");
         clip->AddEvent(0.5f, "Second");
         auto other = LevelClip(7.0f, 7.0f, 1.0f);
         other->AddEvent(0.0f, "OtherStart");
-        controller->AddState("Main", clip);
-        controller->AddState("Other", other);
+        controller->AddState("Main", std::move(clip));
+        controller->AddState("Other", std::move(other));
         auto* receiver = Engine::GameObject::Create("Receiver");
         auto* holder = Engine::GameObject::Create("Holder");
         auto* g = holder->AddComponent<Gauge>();
         auto* animator = holder->AddComponent<Engine::Animator>();
-        animator->SetRuntimeAnimatorController(controller);
+        animator->SetRuntimeAnimatorController(std::move(controller));
         fired.clear();
         animator->AddEventHandler("First", receiver, [&, animator] {
             fired.push_back("First");
