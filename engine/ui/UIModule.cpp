@@ -1,0 +1,20 @@
+#include "engine/ui/UIModule.h"
+
+#include "engine/core/Time.h"
+#include "engine/input/Input.h"
+#include "engine/ui/Canvas.h"
+
+
+namespace Engine {
+
+void UIModule::BeginFrame() {
+    Canvas::ForceUpdateCanvases();
+    events.Process(Input::PointerHeld(), Input::PointerPosition());
+}
+
+void UIModule::Render() {
+
+    Canvas::ForceUpdateCanvases();
+}
+
+} // namespace Engine
