@@ -3,6 +3,7 @@
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/ScrollRect.h"
 
 
 namespace Engine {
@@ -13,7 +14,7 @@ void UIModule::BeginFrame() {
 }
 
 void UIModule::Render() {
-
+    ScrollRect::AdvanceAll(Time::unscaledDeltaTime());
     Canvas::ForceUpdateCanvases();
 }
 
