@@ -1,3 +1,4 @@
+#include "engine/ui/ContentSizeFitter.h"
 #include "engine/ui/GridLayoutGroup.h"
 #include "engine/ui/HorizontalOrVerticalLayoutGroup.h"
 #include "engine/ui/LayoutRebuilder.h"
@@ -125,6 +126,27 @@ TEST_F(LayoutGroupTest, GridFillsCellsFromItsStartCornerAlongItsStartAxis) {
         grid->SetChildAlignment(c.alignment);
         EXPECT_EQ(Placements(group), c.placements);
     }
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(LayoutGroupTest, ContentSizeFitterGrowsAColumnToItsChildrenAndBack) {
+    // A scroll list's content: a column of 100 high children that sizes itself to them.
+    Engine::RectTransform* group = Group({300, 10}, 3, {100, 100});
+    auto* column = group->gameObject()->AddComponent<Engine::VerticalLayoutGroup>();
+    column->SetPadding({0, 0, 20, 20});
+    column->SetSpacing(10);
+    column->SetChildForceExpandHeight(false);
+    group->gameObject()->AddComponent<Engine::ContentSizeFitter>()->SetVerticalFit(
+        Engine::ContentSizeFitter::FitMode::PreferredSize);
+    Engine::LayoutRebuilder::RebuildPending();
+    EXPECT_EQ(group->rect().height, 20 + 3 * 100 + 2 * 10 + 20);
+    EXPECT_EQ(group->rect().width, 300);
+    group->GetChild(0)->gameObject()->SetActive(false);
+    Engine::LayoutRebuilder::RebuildPending();
+    EXPECT_EQ(group->rect().height, 20 + 2 * 100 + 10 + 20);
 }
 
 } // namespace
