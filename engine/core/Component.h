@@ -25,6 +25,8 @@ public:
 
 protected:
     Component() = default;
+    // Runs once when the component is added, before Awake: where a component adds the components it needs.
+    virtual void OnAttached() {}
 
 private:
     friend class GameObject;

@@ -30,10 +30,38 @@ void GameObject::SetScene(Scene* scene) {
 }
 
 void GameObject::Attach(std::unique_ptr<Component> component) {
+    if (dynamic_cast<Transform*>(component.get())) {
+        ReplaceTransform(std::move(component));
+        return;
+    }
     Component* raw = component.get();
     raw->owner = this;
     components.push_back(std::move(component));
+    raw->OnAttached();
     raw->RefreshActivation();
+}
+
+void GameObject::ReplaceTransform(std::unique_ptr<Component> component) {
+    auto* next = static_cast<Transform*>(component.get());
+    Transform* old = ownTransform;
+    next->owner = this;
+    next->localPos = old->localPos;
+    next->localRot = old->localRot;
+    next->localScl = old->localScl;
+    next->children = std::move(old->children);
+    for (Transform* child : next->children) child->parentTransform = next;
+    Transform* parent = old->parentTransform;
+    const int siblingIndex = old->GetSiblingIndex();
+    old->DetachFromParent();
+    old->MarkDestroyed();
+    for (auto& c : components)
+        if (c.get() == old) c = std::move(component);
+    ownTransform = next;
+    // Through the (virtual) SetParent, so the new transform hears of its parent with its local values.
+    if (parent) {
+        next->SetParent(parent, false);
+        next->SetSiblingIndex(siblingIndex);
+    }
 }
 
 void GameObject::SetActive(bool active) {

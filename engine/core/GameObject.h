@@ -78,6 +78,8 @@ private:
     GameObject(std::string name, Scene* scene);
 
     void Attach(std::unique_ptr<Component> component);
+    // Adding a Transform (a RectTransform) takes the place of the current one, keeping pose and hierarchy.
+    void ReplaceTransform(std::unique_ptr<Component> component);
     // Re-evaluates activeInHierarchy for this object and its children and runs the callbacks it changes.
     void RefreshHierarchyActivation();
     void RunDestroyCallbacks();

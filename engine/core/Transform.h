@@ -16,8 +16,9 @@ enum class Space { World, Self };
 class Transform : public Component {
 public:
     Transform* parent() const { return parentTransform; }
-    // Keeps the world pose unless worldPositionStays is false.
-    void SetParent(Transform* newParent, bool worldPositionStays = true);
+    // Keeps the world pose unless worldPositionStays is false. Virtual so a rect transform can keep its
+    // anchored values in step.
+    virtual void SetParent(Transform* newParent, bool worldPositionStays = true);
     Transform* root();
 
     int childCount() const { return static_cast<int>(children.size()); }
