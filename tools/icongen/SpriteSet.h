@@ -1,0 +1,46 @@
+#pragma once
+
+#include "tools/icongen/Raster.h"
+
+#include <functional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace Tarvo::Velorun::IconGen {
+
+// Nine-slice borders in pixels, in the order the slice documents store them. All zero for a sprite that
+// is only ever stretched whole.
+struct Border {
+    int left = 0;
+    int bottom = 0;
+    int right = 0;
+    int top = 0;
+
+    bool Sliced() const { return left > 0 || bottom > 0 || right > 0 || top > 0; }
+};
+
+struct Sprite {
+    std::string name; // file name under UI/Sprites/, without extension
+    int width = 0;
+    int height = 0;
+    Border border;
+    std::function<void(Raster&)> draw;
+};
+
+// Shapes of sliced sprites keep this many transparent pixels to every side, so their edges stay soft
+// when the canvas scales them.
+constexpr int SpriteMargin = 2;
+
+// Panels, buttons, bars and the other surfaces that screens are built from.
+std::vector<Sprite> SurfaceSprites();
+// White silhouettes on a 128 grid, and the coloured coin.
+std::vector<Sprite> IconSprites();
+
+// The whole set: surfaces first, then icons.
+const std::vector<Sprite>& AllSprites();
+// Null when no sprite has that name.
+const Sprite* FindSprite(std::string_view name);
+Image Draw(const Sprite& sprite);
+
+} // namespace Tarvo::Velorun::IconGen
