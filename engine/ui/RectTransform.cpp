@@ -35,29 +35,19 @@ void RectTransform::Apply(Vector2 anchored) {
 Vector2 RectTransform::anchoredPosition() const { return LocalXY() - reference; }
 void RectTransform::SetAnchoredPosition(Vector2 value) { Apply(value); }
 
-void RectTransform::SetAnchorMin(Vector2 value) {
+void RectTransform::SetKeepingAnchoredPosition(Vector2& field, Vector2 value) {
     const Vector2 anchored = anchoredPosition();
-    minAnchor = value;
+    field = value;
     Apply(anchored);
 }
 
-void RectTransform::SetAnchorMax(Vector2 value) {
-    const Vector2 anchored = anchoredPosition();
-    maxAnchor = value;
-    Apply(anchored);
-}
+void RectTransform::SetAnchorMin(Vector2 value) { SetKeepingAnchoredPosition(minAnchor, value); }
 
-void RectTransform::SetPivot(Vector2 value) {
-    const Vector2 anchored = anchoredPosition();
-    pivotPoint = value;
-    Apply(anchored);
-}
+void RectTransform::SetAnchorMax(Vector2 value) { SetKeepingAnchoredPosition(maxAnchor, value); }
 
-void RectTransform::SetSizeDelta(Vector2 value) {
-    const Vector2 anchored = anchoredPosition();
-    deltaSize = value;
-    Apply(anchored);
-}
+void RectTransform::SetPivot(Vector2 value) { SetKeepingAnchoredPosition(pivotPoint, value); }
+
+void RectTransform::SetSizeDelta(Vector2 value) { SetKeepingAnchoredPosition(deltaSize, value); }
 
 Vector2 RectTransform::offsetMin() const { return anchoredPosition() - Vector2::Scale(deltaSize, pivotPoint); }
 

@@ -54,6 +54,8 @@ private:
     Vector2 LocalXY() const;
     // Lays the element out at the anchored position, then its children if its rect changed.
     void Apply(Vector2 anchored);
+    // Sets one of the layout values; the anchored position stays what it was.
+    void SetKeepingAnchoredPosition(Vector2& field, Vector2 value);
     void RefreshActivation() override;
 
     Vector2 minAnchor{0.5f, 0.5f};
