@@ -69,7 +69,7 @@ const std::vector<Canvas*>& Canvas::SortedCanvases() {
 void Canvas::FitToScreen() {
     if (!isRootCanvas()) return;
     const Vector2 screen{static_cast<float>(Screen::width()), static_cast<float>(Screen::height())};
-    if (const auto* scaler = GetComponent<CanvasScaler>(); scaler && scaler->isActiveAndEnabled())
+    if (auto* scaler = GetComponent<CanvasScaler>(); scaler && scaler->isActiveAndEnabled())
         SetScaleFactor(scaler->ScaleFactorFor(screen));
     RectTransform* rt = rectTransform();
     const Vector2 canvasSize = screen / factor;

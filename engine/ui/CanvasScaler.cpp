@@ -8,7 +8,8 @@ namespace Engine {
 
 void CanvasScaler::SetMatchWidthOrHeight(float value) { match = Mathf::Clamp01(value); }
 
-float CanvasScaler::ScaleFactorFor(Vector2 screenSize) const {
+float CanvasScaler::ScaleFactorFor(Vector2 screenSize) {
+    BeforeScaleComputation(screenSize);
     return mode == ScaleMode::ConstantPixelSize ? constantFactor : ScaleWithScreenSize(screenSize, reference, match);
 }
 

@@ -21,9 +21,13 @@ public:
     float scaleFactor() const { return constantFactor; }
     void SetScaleFactor(float value) { constantFactor = value; }
 
-    float ScaleFactorFor(Vector2 screenSize) const;
+    // Runs BeforeScaleComputation first, so a derived scaler may adjust its settings to the screen.
+    float ScaleFactorFor(Vector2 screenSize);
     // 2 ^ lerp(log2(screen.w / ref.w), log2(screen.h / ref.h), match). 1 for a degenerate size.
     static float ScaleWithScreenSize(Vector2 screenSize, Vector2 referenceResolution, float match);
+
+protected:
+    virtual void BeforeScaleComputation(Vector2 /*screenSize*/) {}
 
 private:
     ScaleMode mode = ScaleMode::ScaleWithScreenSize;

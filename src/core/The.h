@@ -27,6 +27,9 @@ class CameraAnimator;
 class CameraBlur;
 class RaceTrackObstaclesRegister;
 class AIParameters;
+namespace UI {
+class UIController;
+}
 }
 
 // The service locator: the game-wide services, the current race objects and the tuning data.
@@ -53,6 +56,8 @@ public:
     // Null while no camera carries one.
     static Velorun::CameraAnimator* CameraAnimator();
     static Velorun::CameraBlur* CameraBlur();
+    // Null while the main scene is not loaded.
+    static Velorun::UI::UIController* UIController();
     static Velorun::RaceTrackObstaclesRegister& RaceTrackObstaclesRegister();
     // Loaded on first use from "Parameters/AIParameters".
     static const Velorun::AIParameters& AIParameters();
