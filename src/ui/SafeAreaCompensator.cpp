@@ -25,6 +25,7 @@ void SafeAreaCompensator::Refresh() {
     if (!own || !fitter) return;
     if (!isInitialized) {
         initOffsetMax = own->offsetMax();
+        initOffsetMin = own->offsetMin();
         initAnchoredPosition = own->anchoredPosition();
         isInitialized = true;
     }
@@ -37,6 +38,7 @@ void SafeAreaCompensator::Refresh() {
     switch (compensationMode) {
     case SafeAreaCompensationMode::Bottom: {
         const float inset = fullHeight * fitted->anchorMin().y;
+        own->SetOffsetMin(initOffsetMin);
         own->SetOffsetMax({initOffsetMax.x, initOffsetMax.y + inset});
         own->SetAnchoredPosition(initAnchoredPosition + Engine::Vector2{0.0f, -0.5f * inset});
         break;

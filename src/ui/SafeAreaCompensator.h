@@ -34,6 +34,8 @@ private:
     Engine::Ref<SafeAreaFitter> fitter;
     bool isInitialized = false;
     Engine::Vector2 initOffsetMax;
+    // Kept too, so that a later refresh starts from the same bottom edge and does not grow the element again.
+    Engine::Vector2 initOffsetMin;
     Engine::Vector2 initAnchoredPosition;
     Engine::RectTransform* rectTransform = nullptr;
 };

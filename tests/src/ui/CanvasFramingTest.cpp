@@ -175,6 +175,10 @@ TEST_F(CanvasFramingTest, SafeAreaCompensatorReachesBackOverTheCutEdge) {
         EXPECT_NEAR(element->offsetMin().y, c.offsetMinY, 1e-3f) << mode;
         EXPECT_NEAR(element->offsetMax().y, c.offsetMaxY, 1e-3f) << mode;
         EXPECT_NEAR(element->offsetMax().x, 0.0f, 1e-3f) << mode;
+        // Refreshing again with the same safe area changes nothing.
+        fitter->Refreshed.Invoke();
+        EXPECT_NEAR(element->offsetMin().y, c.offsetMinY, 1e-3f) << mode << ", refreshed again";
+        EXPECT_NEAR(element->offsetMax().y, c.offsetMaxY, 1e-3f) << mode << ", refreshed again";
 
         // Disabled, it no longer follows.
         element->gameObject()->SetActive(false);
