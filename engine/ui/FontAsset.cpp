@@ -19,7 +19,7 @@ std::shared_ptr<FontAsset> FontAsset::Load(const std::string& primaryPath, const
             primary->AddFallback(std::move(fallback));
         else
             Debug::LogError("Font fallback '" + fallbackPath + "' is missing: characters '" + primaryPath +
-                            "' lacks draw as boxes");
+                            "' has no glyph for draw as boxes");
     }
     return std::make_shared<FontAsset>(std::move(primary));
 }
