@@ -1,5 +1,6 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
+#include "engine/text/TextLayout.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/FontAsset.h"
@@ -9,6 +10,7 @@
 #include "tests/engine/ui/TempResourceRoot.h"
 #include "tests/support/AllocationCounter.h"
 
+#include <algorithm>
 #include <functional>
 
 namespace {
@@ -175,6 +177,31 @@ TEST_F(CanvasRendererGlTest, TextInkFallsInsideItsRectInItsColour) {
     // Inside the strokes the colour is the text's, not a blend.
     EXPECT_GT(Count(*frame, [](Color c) { return RenderTests::Near(c, Color::yellow()); }), 60);
     EXPECT_EQ(Count(*frame, [](Color c) { return c.b > c.r + 0.02f; }), 0) << "only shades of yellow";
+}
+
+// The face is cut where the field crosses its edge: the ink fills the glyph's quad less the field's
+// padding (6 px of a 48 px em) on every side, neither grown nor thinned.
+TEST_F(CanvasRendererGlTest, GlyphInkCoversTheOutlineBoxAtTheFieldsEdge) {
+    Engine::Canvas* canvas = MakeCanvas();
+    Engine::Text* text = AddText(canvas->transform(), {5, 5}, {118, 118}, "H", 80, Color::white());
+    const auto frame = Draw();
+    ASSERT_EQ(text->layout().quads.size(), 1u);
+    const Engine::TextGlyphQuad& quad = text->layout().quads.front();
+    const float padding = 6.0f / 48.0f * 80.0f;
+    // The rect's pivot (its bottom left) sits at (5, 5) on the target.
+    const float left = 5 + quad.min.x + padding, right = 5 + quad.max.x - padding;
+    const float bottom = 5 + quad.min.y + padding, top = 5 + quad.max.y - padding;
+    int minX = Size, maxX = -1, minY = Size, maxY = -1;
+    for (int y = 0; y < Size; ++y)
+        for (int x = 0; x < Size; ++x)
+            if (frame->GetPixel(x, y).r > 0.5f) {
+                minX = std::min(minX, x), maxX = std::max(maxX, x + 1);
+                minY = std::min(minY, y), maxY = std::max(maxY, y + 1);
+            }
+    EXPECT_NEAR(minX, left, 1.5f);
+    EXPECT_NEAR(maxX, right, 1.5f);
+    EXPECT_NEAR(minY, bottom, 1.5f);
+    EXPECT_NEAR(maxY, top, 1.5f);
 }
 
 TEST_F(CanvasRendererGlTest, CjkTextDrawsFromTheFallbackFace) {
