@@ -3,6 +3,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
+#include "engine/platform/Screen.h"
 #include "engine/platform/Window.h"
 #include "engine/render/Camera.h"
 #include "engine/render/EffectBatch.h"
@@ -12,6 +13,7 @@
 #include "engine/render/Mesh.h"
 #include "engine/render/MeshBufferCache.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/render/OverlayPass.h"
 #include "engine/render/PostProcessPass.h"
 #include "engine/render/RenderInterpolation.h"
 #include "engine/render/RenderSettings.h"
@@ -107,6 +109,7 @@ void Renderer::Render() {
         glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     }
     for (Camera* camera : cameras) DrawCamera(*camera);
+    DrawOverlays();
 
     meshes->DropUnused();
     if (!screenshotPath.empty()) {
@@ -118,6 +121,21 @@ void Renderer::Render() {
     }
     RenderTexture::BindActive();
     if (window) window->Present();
+}
+
+void Renderer::AddOverlayPass(IOverlayPass* pass) {
+    if (pass && std::find(overlays.begin(), overlays.end(), pass) == overlays.end()) overlays.push_back(pass);
+}
+
+void Renderer::RemoveOverlayPass(IOverlayPass* pass) { std::erase(overlays, pass); }
+
+void Renderer::DrawOverlays() {
+    if (overlays.empty()) return;
+    const int width = window ? window->width() : Screen::width();
+    const int height = window ? window->height() : Screen::height();
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    glViewport(0, 0, width, height);
+    for (IOverlayPass* pass : overlays) pass->DrawOverlay(width, height);
 }
 
 size_t Renderer::cachedMeshCount() const { return meshes->size(); }

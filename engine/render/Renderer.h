@@ -16,6 +16,7 @@ namespace Engine {
 class Camera;
 class EffectBatch;
 class EffectRenderer;
+class IOverlayPass;
 class Light;
 class Material;
 class MeshBufferCache;
@@ -30,7 +31,8 @@ struct SurfaceUniforms;
 // Draws every enabled camera, lowest depth first: the sky or clear colour, then the active mesh
 // renderers on the camera's layers that pass its culling, each lit by its layer's light (Light::ForLayer),
 // opaque first and transparent far to near, then particles and trails (far to near, each in one draw),
-// then the camera's blur pass. With a window it presents the frame afterwards. Needs a current GL
+// then the camera's blur pass; then the overlay passes, in the order they were added, over the window
+// (the interface, say). With a window it presents the frame afterwards. Needs a current GL
 // context from construction on; headless runs simply do not add it.
 //
 // Add it after the physics module: it records the poses of interpolated bodies after each fixed step.
@@ -43,6 +45,10 @@ public:
 
     void FixedStep(float fixedDeltaTime) override;
     void Render() override;
+
+    // The renderer does not own the pass; remove it before it goes.
+    void AddOverlayPass(IOverlayPass* pass);
+    void RemoveOverlayPass(IOverlayPass* pass);
 
     // Saves the next frame's window image to a PNG just before it is presented (the image is gone after).
     void RequestScreenshot(std::string path) { screenshotPath = std::move(path); }
@@ -71,6 +77,7 @@ private:
     void Submit(const Draw& draw);
     void SetLight(const Light* light);
     void DrawEffects(const Camera& camera, const Matrix4x4& worldToClip);
+    void DrawOverlays();
     void ApplyBlur(const PostProcessPass& pass, unsigned outputFramebuffer, int width, int height);
     Matrix4x4 DrawnLocalToWorld(Transform* transform) const;
     RenderTexture& BlurSource(int width, int height);
@@ -89,6 +96,7 @@ private:
     // Few bodies move by fixed steps, so a flat list beats a map and keeps frames free of allocations.
     std::vector<std::pair<const Transform*, Matrix4x4>> interpolationOffsets;
     std::vector<Camera*> cameras;
+    std::vector<IOverlayPass*> overlays;
     // Which light each layer takes, looked up once per frame.
     std::array<const Light*, LayerMask::LayerCount> layerLights{};
     std::vector<Draw> opaque;

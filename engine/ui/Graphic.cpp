@@ -29,13 +29,19 @@ Canvas* Graphic::canvas() const { return GetComponentInParent<Canvas>(); }
 
 const std::vector<UIVertex>& Graphic::mesh() {
     const Rect r = rectTransform()->rect();
-    if (verticesDirty || !SameRect(r, builtFor)) {
+    if (verticesDirty || !SameRect(r, builtFor) || MeshOutdated()) {
         vertices.clear();
         PopulateMesh(vertices, r);
         builtFor = r;
         verticesDirty = false;
     }
     return vertices;
+}
+
+UIQuadMaterial Graphic::QuadMaterial(int /*quad*/) const {
+    UIQuadMaterial material;
+    material.texture = mainTexture();
+    return material;
 }
 
 void Graphic::PopulateMesh(std::vector<UIVertex>& out, const Rect& r) const {

@@ -20,6 +20,18 @@ struct UIVertex {
     Color color;
 };
 
+// How the draw pass shades one quad of a graphic's mesh.
+struct UIQuadMaterial {
+    // Null draws plain white.
+    Texture* texture = nullptr;
+    // The texture's red channel is a glyph's distance field (0.5 on the edge) rather than a picture.
+    bool distanceField = false;
+    // In distance-field units: how far the face grows (synthetic bold) and how far out the outline reaches.
+    float dilate = 0.0f;
+    float outline = 0.0f;
+    Color outlineColor;
+};
+
 // Something a canvas draws and the pointer can hit. Its geometry is a list of quads built on the CPU,
 // in the element's local space (the pivot at the origin): moving, rotating or fading an element leaves
 // it alone, the draw pass applies the world matrix and the canvas groups' alpha.
@@ -40,11 +52,16 @@ public:
     // change of the graphic or of its rect's size or pivot.
     const std::vector<UIVertex>& mesh();
     void SetVerticesDirty() { verticesDirty = true; }
+    // The texture and shading of one quad of mesh(): the main texture, unless a graphic draws from several.
+    virtual UIQuadMaterial QuadMaterial(int quad) const;
 
 protected:
     void OnAttached() override;
     // The default is one quad over the rect.
     virtual void PopulateMesh(std::vector<UIVertex>& vertices, const Rect& rect) const;
+    // True when the mesh is stale for a reason the graphic cannot report as it happens (a shared glyph
+    // atlas grew, moving every text's texture coordinates).
+    virtual bool MeshOutdated() const { return false; }
     // A quad; uv corners follow the position corners.
     static void AddQuad(std::vector<UIVertex>& vertices, Vector2 min, Vector2 max, Vector2 uvMin, Vector2 uvMax,
                         Color color);

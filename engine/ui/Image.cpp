@@ -100,7 +100,7 @@ void Image::PopulateMesh(std::vector<UIVertex>& out, const Rect& rect) const {
 }
 
 void Image::AddSliced(std::vector<UIVertex>& out, const Rect& r) const {
-    Vector4 b = picture->border() / pixelsPerUnit;
+    Vector4 b = picture->border() / (pixelsPerUnit * picture->pixelsPerUnit());
     // Borders wider than the rect shrink together, so corners never overlap.
     const float sumX = b.x + b.z;
     const float sumY = b.y + b.w;
