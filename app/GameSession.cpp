@@ -13,6 +13,8 @@
 #include "engine/platform/Window.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/render/Renderer.h"
+#include "engine/ui/CanvasRenderer.h"
+#include "engine/ui/UIModule.h"
 #include "src/startup/EnterPoint.h"
 #include "src/progression/PlayerProfile.h"
 #include "src/progression/PlayerSettings.h"
@@ -80,7 +82,12 @@ int RunGame(const CommandLine& line) {
     if (!window) Engine::Debug::Log("Running headless");
     // Headless runs have no renderer at all, so they never touch GL.
     std::unique_ptr<Engine::Renderer> renderer;
-    if (window) renderer = std::make_unique<Engine::Renderer>(window.get());
+    std::unique_ptr<Engine::CanvasRenderer> canvas;
+    if (window) {
+        renderer = std::make_unique<Engine::Renderer>(window.get());
+        canvas = std::make_unique<Engine::CanvasRenderer>();
+        renderer->AddOverlayPass(canvas.get());
+    }
 
     int frames = line.frames;
     // A headless race runs until it is over; a plain headless start for a fixed number of frames.
@@ -103,6 +110,10 @@ int RunGame(const CommandLine& line) {
             loop.AddModule(race.get());
         }
         loop.AddModule(&physics);
+        // After the input sources, so touches reach the interface in the frame they happen; before the
+        // renderer, so layout and scrolling are done when the canvas is drawn.
+        Engine::UIModule ui;
+        loop.AddModule(&ui);
         // After physics: the renderer records body poses after each step.
         if (renderer) loop.AddModule(renderer.get());
         Tarvo::Velorun::Content::RegisterGameContent();

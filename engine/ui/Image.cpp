@@ -156,12 +156,12 @@ void Image::AddRadial(std::vector<UIVertex>& out, const Rect& r, const Vector4& 
     const float sweep = amount * 360.0f;
     const float lo = clockwise ? start - sweep : start;
     const float hi = lo + sweep;
-    const Vector2 centre{r.x + r.width * 0.5f, r.y + r.height * 0.5f};
+    const Vector2 middle{r.x + r.width * 0.5f, r.y + r.height * 0.5f};
     const Vector2 half{r.width * 0.5f, r.height * 0.5f};
     const Vector2 uvCentre{(uv.x + uv.z) * 0.5f, (uv.y + uv.w) * 0.5f};
     const Vector2 uvHalf{(uv.z - uv.x) * 0.5f, (uv.w - uv.y) * 0.5f};
     auto vertex = [&](Vector2 n) {
-        const Vector2 p = centre + Vector2::Scale(n, half);
+        const Vector2 p = middle + Vector2::Scale(n, half);
         return UIVertex{{p.x, p.y, 0.0f}, uvCentre + Vector2::Scale(n, uvHalf), color()};
     };
     for (int quarter = 0; quarter < 4; ++quarter) {
