@@ -11,6 +11,10 @@ public:
     virtual int height() const = 0;
     // The GL texture name, made or uploaded on first use; needs a current GL context.
     virtual unsigned NativeTexture() = 0;
+
+protected:
+    // A new GL texture with linear filtering, bound; repeating or clamped at its edges.
+    static unsigned CreateLinearTexture(bool repeat);
 };
 
 } // namespace Engine

@@ -88,14 +88,7 @@ void Texture2D::ReadPixels(int x, int y, int width, int height) {
 }
 
 unsigned Texture2D::NativeTexture() {
-    if (!glTexture) {
-        glGenTextures(1, &glTexture);
-        glBindTexture(GL_TEXTURE_2D, glTexture);
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_REPEAT);
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_REPEAT);
-    }
+    if (!glTexture) glTexture = CreateLinearTexture(true);
     if (!uploaded) {
         glBindTexture(GL_TEXTURE_2D, glTexture);
         glPixelStorei(GL_UNPACK_ALIGNMENT, 1);

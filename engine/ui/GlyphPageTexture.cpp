@@ -15,14 +15,7 @@ int GlyphPageTexture::height() const { return glyphAtlas.page(pageIndex).height;
 
 unsigned GlyphPageTexture::NativeTexture() {
     const GlyphAtlasPage& page = glyphAtlas.page(pageIndex);
-    if (!glTexture) {
-        glGenTextures(1, &glTexture);
-        glBindTexture(GL_TEXTURE_2D, glTexture);
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
-    }
+    if (!glTexture) glTexture = CreateLinearTexture(false);
     if (uploadedVersion != page.version) {
         glBindTexture(GL_TEXTURE_2D, glTexture);
         glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
