@@ -4,6 +4,7 @@
 #include "content/cars/CarPrefabs.h"
 #include "content/levels/LevelPrefabs.h"
 #include "content/render_scenes/RenderScenes.h"
+#include "content/ui/LoggerPrefab.h"
 #include "content/vfx/VFXPrefabs.h"
 #include "src/startup/EnterPoint.h"
 #include "src/level/GameLayers.h"
@@ -20,6 +21,7 @@ void RegisterGameContent() {
     CarBodies::RegisterAll();
     RenderScenes::RegisterAll();
     VFXPrefabs::RegisterAll();
+    LoggerPrefab::RegisterAll();
     Engine::SceneManager::RegisterScene(StartupSceneName, [](Engine::Scene&) {
         Engine::GameObject::Create("EnterPoint")->AddComponent<Startup::EnterPoint>();
     });

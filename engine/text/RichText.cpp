@@ -17,6 +17,30 @@ struct StyleState {
     std::vector<float> sizes;
 };
 
+// The colour names the game's markup uses besides #RRGGBB (log lines are wrapped in yellow and red).
+struct NamedColor {
+    std::string_view name;
+    Color color;
+};
+constexpr NamedColor kNamedColors[] = {
+    {"black", {0.0f, 0.0f, 0.0f, 1.0f}},  {"white", {1.0f, 1.0f, 1.0f, 1.0f}},
+    {"red", {1.0f, 0.0f, 0.0f, 1.0f}},    {"green", {0.0f, 128.0f / 255.0f, 0.0f, 1.0f}},
+    {"blue", {0.0f, 0.0f, 1.0f, 1.0f}},   {"yellow", {1.0f, 1.0f, 0.0f, 1.0f}},
+    {"orange", {1.0f, 165.0f / 255.0f, 0.0f, 1.0f}}, {"cyan", {0.0f, 1.0f, 1.0f, 1.0f}},
+    {"magenta", {1.0f, 0.0f, 1.0f, 1.0f}}, {"grey", {128.0f / 255.0f, 128.0f / 255.0f, 128.0f / 255.0f, 1.0f}},
+};
+
+bool ParseColor(std::string_view value, Color& color) {
+    if (value.starts_with('#')) return Color::FromHex(value, color);
+    for (const NamedColor& named : kNamedColors) {
+        if (named.name == value) {
+            color = named.color;
+            return true;
+        }
+    }
+    return false;
+}
+
 bool ParseSize(std::string_view value, float& size) {
     float parsed = 0.0f;
     const auto [end, error] = std::from_chars(value.data(), value.data() + value.size(), parsed);
@@ -45,7 +69,7 @@ bool ApplyTag(std::string_view tag, StyleState& state) {
     }
     if (tag.starts_with("color=")) {
         Color color;
-        if (!Color::FromHex(tag.substr(6), color)) return false;
+        if (!ParseColor(tag.substr(6), color)) return false;
         state.colors.push_back(color);
         return true;
     }

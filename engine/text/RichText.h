@@ -27,8 +27,8 @@ struct StyledChar {
     int byteOffset = 0;
 };
 
-// Decodes UTF-8 and, when `richText` is set, applies <b>, <i>, <color=#RRGGBB>, <color=#RRGGBBAA> and
-// <size=N> with their closing tags. Tags of different kinds may nest freely; a closing tag ends the
+// Decodes UTF-8 and, when `richText` is set, applies <b>, <i>, <color=#RRGGBB>, <color=#RRGGBBAA>, a few
+// named colours (<color=red>, <color=yellow>...) and <size=N> with their closing tags. Tags of different kinds may nest freely; a closing tag ends the
 // innermost open tag of its kind. Anything else between angle brackets, and a closing tag with nothing
 // open, is plain text.
 std::vector<StyledChar> ParseRichText(std::string_view text, bool richText, Color color, uint8_t style);

@@ -1,9 +1,11 @@
 #include "src/startup/EnterPoint.h"
 
 #include "engine/core/Debug.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/resources/Resources.h"
 #include "src/core/EUpdateLayer.h"
+#include "src/core/Logger.h"
 #include "src/startup/MainSceneStartup.h"
 #include "src/startup/OrvaneInitializer.h"
 #include "src/core/TimersManager.h"
@@ -42,14 +44,17 @@ void EnterPoint::Awake() {
     if (debugMenuEnabled) {
         InstantiateDebugTool("UI/DebugMenu");
         InstantiateDebugTool("UI/FPSIndicatorWidget");
+        if (Engine::GameObject* console = InstantiateDebugTool("UI/Logger"))
+            if (auto* logger = console->GetComponent<Logger>()) logger->Init();
     }
     GDPRConsentReceived = true;
     StartCoroutine(StartupRoutine());
 }
 
-void EnterPoint::InstantiateDebugTool(const char* path) {
+Engine::GameObject* EnterPoint::InstantiateDebugTool(const char* path) {
     // A missing debug tool is reported by the loader; start-up goes on without it.
-    if (auto prefab = Engine::Resources::Load<Engine::Prefab>(path)) Engine::Instantiate(prefab);
+    if (auto prefab = Engine::Resources::Load<Engine::Prefab>(path)) return Engine::Instantiate(prefab);
+    return nullptr;
 }
 
 bool EnterPoint::AllInitializationProcessesCompleted() const {

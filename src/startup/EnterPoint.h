@@ -25,7 +25,8 @@ public:
 private:
     Engine::Routine StartupRoutine();
     bool AllInitializationProcessesCompleted() const;
-    static void InstantiateDebugTool(const char* path);
+    // The tool's root, or null when it is missing.
+    static Engine::GameObject* InstantiateDebugTool(const char* path);
 
     float timer = 0.0f;
     float maxWaitTime = 8.0f;

@@ -38,7 +38,8 @@ TEST(RichText, AppliesKnownTagsNestedAndPrintsMalformedOnesAsText) {
         {"<B>", "<B>", {0, 0, 0}},
         {"<<b>x", "<x", {0, B}},
         {"a < b >", "a < b >", {0, 0, 0, 0, 0, 0, 0}},
-        {"<color=red>", "<color=red>", std::vector<uint8_t>(11, 0)},
+        {"<color=Red>", "<color=Red>", std::vector<uint8_t>(11, 0)},
+        {"<color=pink>", "<color=pink>", std::vector<uint8_t>(12, 0)},
         {"<color=#FF00>", "<color=#FF00>", std::vector<uint8_t>(13, 0)},
         {"<size=-3>", "<size=-3>", std::vector<uint8_t>(9, 0)},
         {"<size=big>", "<size=big>", std::vector<uint8_t>(10, 0)},
@@ -64,6 +65,26 @@ TEST(RichText, ColoursAndSizesStackAndRestore) {
     for (size_t i = 0; i < chars.size(); ++i) {
         EXPECT_EQ(chars[i].color, colors[i]) << i;
         EXPECT_EQ(chars[i].size, sizes[i]) << i;
+    }
+}
+
+TEST(RichText, NamedColoursColourTheirTextAndCloseLikeHexOnes) {
+    struct Case {
+        const char* text;
+        Color color;
+    };
+    const Case cases[] = {
+        {"<color=yellow>x</color>", Color(1.0f, 1.0f, 0.0f, 1.0f)},
+        {"<color=red>x</color>", Color::red()},
+        {"<color=white>x</color>", Color::white()},
+        {"<color=black>x</color>", Color::black()},
+        {"<color=orange>x</color>", Color(1.0f, 165.0f / 255.0f, 0.0f, 1.0f)},
+    };
+    for (const Case& c : cases) {
+        const std::vector<StyledChar> chars = ParseRichText(std::string(c.text) + "w", true, Color(0.5f, 0.5f, 0.5f, 1.0f), 0);
+        ASSERT_EQ(Visible(chars), "xw") << c.text;
+        EXPECT_EQ(chars[0].color, c.color) << c.text;
+        EXPECT_EQ(chars[1].color, Color(0.5f, 0.5f, 0.5f, 1.0f)) << c.text;
     }
 }
 

@@ -1,7 +1,9 @@
 #include "content/scenes/GameScenes.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
+#include "engine/ui/Text.h"
 #include "src/core/EUpdateLayer.h"
+#include "src/core/Logger.h"
 #include "src/startup/EnterPoint.h"
 #include "src/core/TimersManager.h"
 #include "src/core/UpdateLayersManager.h"
@@ -66,6 +68,26 @@ TEST_F(StartupSequence, AMissingDebugToolIsReportedAndStartupGoesOn) {
     RunFrames(2);
     EXPECT_TRUE(log->Contains("UI/DebugMenu"));
     EXPECT_EQ(ActiveScene(), "MainScene");
+}
+
+TEST_F(StartupSequence, WithTheDebugMenuTheConsoleMirrorsTheLogIntoTheMainScene) {
+    Startup::EnterPoint::SetDebugMenuEnabled(true);
+    Services::Orvane::Start();
+    Boot();
+    Startup::EnterPoint::SetDebugMenuEnabled(false);
+    ASSERT_NE(Logger::s_Instance, nullptr);
+    RunFrames(2);
+    ASSERT_EQ(ActiveScene(), "MainScene");
+    ASSERT_NE(Logger::s_Instance, nullptr);
+    EXPECT_NE(Logger::s_Instance->currentlyActiveTextComponent->text().find("All Initialization Processes Completed"),
+              std::string::npos);
+}
+
+TEST_F(StartupSequence, WithoutTheDebugMenuThereIsNoConsole) {
+    Services::Orvane::Start();
+    Boot();
+    RunFrames(2);
+    EXPECT_EQ(Logger::s_Instance, nullptr);
 }
 
 } // namespace
