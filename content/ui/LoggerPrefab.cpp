@@ -29,6 +29,8 @@ constexpr int kSortingOrder = 1000;
 constexpr float kButtonHeight = 120.0f;
 constexpr float kButtonWidth = 260.0f;
 constexpr float kMargin = 20.0f;
+// Labels on the light button are the dark panel colour, #1E2340.
+constexpr Engine::Color kDarkLabel{0.118f, 0.137f, 0.251f, 1.0f};
 
 RectTransform* AddRect(const std::string& name, RectTransform* parent, Vector2 anchorMin, Vector2 anchorMax,
                        Vector2 pivot) {
@@ -37,6 +39,8 @@ RectTransform* AddRect(const std::string& name, RectTransform* parent, Vector2 a
     rect->SetAnchorMin(anchorMin);
     rect->SetAnchorMax(anchorMax);
     rect->SetPivot(pivot);
+    // Stretched elements fill their anchors exactly; fixed ones set their size afterwards.
+    rect->SetSizeDelta({0.0f, 0.0f});
     return rect;
 }
 
@@ -54,7 +58,7 @@ GameObject* BuildTextBlock(const Engine::Prefab&) {
 
 // A button in the top-right row, `slot` widths from the right edge.
 Engine::Button* AddButton(const std::string& name, RectTransform* root, int slot, const char* sprite,
-                          const std::string& label, Engine::Text** labelText) {
+                          const std::string& label, Engine::Color labelColor, Engine::Text** labelText) {
     RectTransform* rect = AddRect(name, root, {1.0f, 1.0f}, {1.0f, 1.0f}, {1.0f, 1.0f});
     rect->SetSizeDelta({kButtonWidth, kButtonHeight});
     rect->SetAnchoredPosition({-kMargin - static_cast<float>(slot) * (kButtonWidth + kMargin), -kMargin});
@@ -68,6 +72,7 @@ Engine::Button* AddButton(const std::string& name, RectTransform* root, int slot
     text->SetText(label);
     text->SetFontSize(LoggerPrefab::FontSize);
     text->SetAlignment(Engine::TextAnchor::MiddleCenter);
+    text->SetColor(labelColor);
     text->SetRaycastTarget(false);
     if (labelText) *labelText = text;
     return button;
@@ -103,8 +108,8 @@ GameObject* BuildConsole(const Engine::Prefab&) {
     GameObject* block = Engine::Instantiate(Engine::Resources::Load<Engine::Prefab>(LoggerPrefab::TextBlockPath), content);
 
     Engine::Text* toggleLabel = nullptr;
-    auto* toggle = AddButton("ToggleButton", root, 0, "UI/Sprites/ButtonNeutral", "Log", &toggleLabel);
-    auto* clear = AddButton("ClearButton", root, 1, "UI/Sprites/ButtonDanger", "Clear", nullptr);
+    auto* toggle = AddButton("ToggleButton", root, 0, "UI/Sprites/ButtonNeutral", "Log", kDarkLabel, &toggleLabel);
+    auto* clear = AddButton("ClearButton", root, 1, "UI/Sprites/ButtonDanger", "Clear", Engine::Color::white(), nullptr);
 
     auto* logger = root->gameObject()->AddComponent<Logger>();
     logger->textComponentTemplate = block ? block->GetComponent<Engine::Text>() : nullptr;

@@ -3,6 +3,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/World.h"
+#include "engine/platform/Screen.h"
 #include "engine/input/ScriptedInput.h"
 #include "engine/resources/Prefab.h"
 #include "engine/resources/Resources.h"
@@ -11,6 +12,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UIModule.h"
+#include "engine/text/TextLayout.h"
 #include "src/core/Logger.h"
 #include "tests/support/GameFixture.h"
 
@@ -195,6 +197,21 @@ TEST_F(LoggerConsole, StaysAcrossSceneLoadsAndStopsListeningWhenDestroyed) {
     Engine::Debug::Log("after the console is gone");
     Logger::Log("nowhere"); // No console: nothing, and no crash.
     EXPECT_TRUE(log->Contains("after the console is gone"));
+}
+
+TEST_F(LoggerConsole, LongLinesWrapInsideTheView) {
+    Engine::Screen::SetSize(540, 960);
+    loop->AddModule(&ui);
+    Logger* logger = Spawn();
+    Engine::Debug::Log("sceneName:  MainScenemainSceneName:  MainScene, a line longer than the view is wide");
+    RunFrames(3);
+    Engine::Text* block = logger->textComponentsPool.at(0).Get();
+    const auto* blockRect = block->gameObject()->GetComponent<Engine::RectTransform>();
+    const auto* viewRect = dynamic_cast<const Engine::RectTransform*>(blockRect->parent()->parent());
+    ASSERT_NE(viewRect, nullptr);
+    EXPECT_LE(blockRect->rect().width, viewRect->rect().width);
+    ASSERT_GE(block->layout().lines.size(), 2u) << "the long line wraps";
+    for (const auto& line : block->layout().lines) EXPECT_LE(line.width, blockRect->rect().width);
 }
 
 } // namespace
