@@ -1,5 +1,7 @@
 #include "content/ui/LoggerPrefab.h"
 
+#include "content/ui/UIKit.h"
+
 #include "engine/core/GameObject.h"
 #include "engine/resources/Prefab.h"
 #include "engine/resources/Resources.h"
@@ -23,6 +25,7 @@ namespace {
 using Engine::GameObject;
 using Engine::RectTransform;
 using Engine::Vector2;
+using UIKit::AddRect;
 
 // Above every screen of the game.
 constexpr int kSortingOrder = 1000;
@@ -30,19 +33,7 @@ constexpr float kButtonHeight = 120.0f;
 constexpr float kButtonWidth = 260.0f;
 constexpr float kMargin = 20.0f;
 // Labels on the light button are the dark panel colour, #1E2340.
-constexpr Engine::Color kDarkLabel{0.118f, 0.137f, 0.251f, 1.0f};
-
-RectTransform* AddRect(const std::string& name, RectTransform* parent, Vector2 anchorMin, Vector2 anchorMax,
-                       Vector2 pivot) {
-    auto* rect = GameObject::Create(name)->AddComponent<RectTransform>();
-    rect->SetParent(parent, false);
-    rect->SetAnchorMin(anchorMin);
-    rect->SetAnchorMax(anchorMax);
-    rect->SetPivot(pivot);
-    // Stretched elements fill their anchors exactly; fixed ones set their size afterwards.
-    rect->SetSizeDelta({0.0f, 0.0f});
-    return rect;
-}
+constexpr Engine::Color kDarkLabel = UIKit::Palette::Navy;
 
 GameObject* BuildTextBlock(const Engine::Prefab&) {
     auto* rect = GameObject::Create("LogText")->AddComponent<RectTransform>();
