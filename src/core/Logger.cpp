@@ -1,5 +1,7 @@
 #include "src/core/Logger.h"
 
+#include "src/core/StringFormat.h"
+
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/World.h"
@@ -8,16 +10,6 @@
 #include "engine/ui/Text.h"
 
 namespace Tarvo {
-namespace {
-
-std::string Format(std::string_view format, const std::string& value) {
-    std::string out(format);
-    const size_t at = out.find("{0}");
-    if (at != std::string::npos) out.replace(at, 3, value);
-    return out;
-}
-
-} // namespace
 
 Logger* Logger::s_Instance = nullptr;
 
@@ -54,8 +46,8 @@ void Logger::OnDestroy() {
 
 std::string Logger::FormatLine(const std::string& message, const std::string& stackTrace, Engine::LogType type) const {
     std::string line = message;
-    if (type == Engine::LogType::Error) line = Format(ERROR_COLOR_FORMAT, message);
-    if (type == Engine::LogType::Warning) line = Format(WARNING_COLOR_FORMAT, message);
+    if (type == Engine::LogType::Error) line = FormatIndexed(ERROR_COLOR_FORMAT, {message});
+    if (type == Engine::LogType::Warning) line = FormatIndexed(WARNING_COLOR_FORMAT, {message});
     if (logStackTrace) line = stackTrace + "\n" + line;
     return line;
 }
