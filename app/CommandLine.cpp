@@ -25,6 +25,7 @@ const char* Usage() {
            "  --language zh|en   language of the texts (default zh, the publisher's setting)\n"
            "  --race LEVEL       go straight into a race on LEVEL (its name in the level list)\n"
            "  --autoplay         let the autopilot drive the player's car in the race\n"
+           "  --levels N         with --autoplay: play N levels in a row through every screen, one JSON line each\n"
            "  --first-person     watch the race from the driver's seat\n"
            "  --screenshot FILE  write a PNG of the last frame to FILE (needs a window)\n"
            "  --debug-menu       load the debug tools at start-up\n"
@@ -63,6 +64,7 @@ std::optional<CommandLine> ParseCommandLine(const std::vector<std::string>& args
         else if (arg == "--width") ok = number(line.width, 1);
         else if (arg == "--height") ok = number(line.height, 1);
         else if (arg == "--autoplay") line.autoplay = true;
+        else if (arg == "--levels") ok = number(line.levels, 1);
         else if (arg == "--first-person") line.firstPerson = true;
         else if (arg == "--data-dir") ok = text(line.dataDir);
         else if (arg == "--race") ok = text(line.race);
@@ -82,6 +84,10 @@ std::optional<CommandLine> ParseCommandLine(const std::vector<std::string>& args
     }
     if (!line.screenshot.empty() && line.frames <= 0) {
         error = "--screenshot needs --frames N: the picture is taken at frame N";
+        return std::nullopt;
+    }
+    if (line.levels > 0 && (!line.autoplay || !line.race.empty())) {
+        error = "--levels needs --autoplay and no --race: the scripted player plays the game itself";
         return std::nullopt;
     }
     return line;

@@ -18,6 +18,8 @@ struct CommandLine {
     // Content name of the level to race straight away; empty for the normal start.
     std::string race;
     bool autoplay = false;
+    // Levels the scripted player plays in a row (with --autoplay); 0 for none.
+    int levels = 0;
     // The race is watched from the driver's seat instead of from behind the car.
     bool firstPerson = false;
     // PNG written at the last frame of a windowed run.

@@ -1,6 +1,7 @@
 #include "app/GameSession.h"
 
 #include "app/RaceDirector.h"
+#include "app/ScriptedPlayer.h"
 
 #include "content/scenes/GameScenes.h"
 #include "engine/core/Debug.h"
@@ -64,6 +65,15 @@ int FinishRace(const RaceDirector& race, int framesRun) {
     return 1;
 }
 
+// 0 once every level asked for was played (or --frames stopped the run first), 1 when the scripted player failed.
+int FinishScriptedPlay(const ScriptedPlayer& player, int framesRun) {
+    if (player.Failed()) return 1;
+    if (!player.Done())
+        Engine::Debug::Log("Scripted play cut short: the run stopped after " + std::to_string(framesRun) + " frames, " +
+                           std::to_string(player.LevelsPlayed()) + " level(s) played");
+    return 0;
+}
+
 } // namespace
 
 int RunGame(const CommandLine& line) {
@@ -90,8 +100,8 @@ int RunGame(const CommandLine& line) {
     }
 
     int frames = line.frames;
-    // A headless race runs until it is over; a plain headless start for a fixed number of frames.
-    if (!window && frames < 0 && line.race.empty()) frames = DefaultHeadlessFrames;
+    // A headless race or scripted play runs until it is over; a plain headless start for a fixed number of frames.
+    if (!window && frames < 0 && line.race.empty() && line.levels == 0) frames = DefaultHeadlessFrames;
     int exitCode = 0;
     {
         // Headless frames last one physics step, so a race repeats exactly from its seed.
@@ -99,11 +109,11 @@ int RunGame(const CommandLine& line) {
         Engine::PhysicsWorld physics;
         Engine::ScriptedInput finger;
         std::unique_ptr<RaceDirector> race;
+        std::unique_ptr<ScriptedPlayer> player;
         if (window) loop.AddModule(window.get());
         // The autopilot's finger reports after the window, so it wins over the mouse.
         if (line.autoplay) loop.AddModule(&finger);
-        // Until the game has its start screen, a window opens straight into a race.
-        if (!line.race.empty() || window) {
+        if (!line.race.empty()) {
             race = std::make_unique<RaceDirector>(
                 Tarvo::Velorun::RaceSession::Options{.level = line.race, .seed = line.seed, .autoplay = line.autoplay},
                 line.autoplay ? &finger : nullptr, window != nullptr, line.firstPerson);
@@ -117,6 +127,7 @@ int RunGame(const CommandLine& line) {
         // After physics: the renderer records body poses after each step.
         if (renderer) loop.AddModule(renderer.get());
         Tarvo::Velorun::Content::RegisterGameContent();
+        if (line.levels > 0) player = std::make_unique<ScriptedPlayer>(finger, line.levels);
         Engine::SceneManager::LoadSceneImmediate(Tarvo::Velorun::Content::StartupSceneName);
         int framesRun = 0;
         if (renderer && !line.screenshot.empty() && frames > 0) {
@@ -127,6 +138,7 @@ int RunGame(const CommandLine& line) {
             framesRun = loop.Run(frames);
         }
         if (race) exitCode = FinishRace(*race, framesRun);
+        if (player) exitCode = FinishScriptedPlay(*player, framesRun);
         SaveOnQuit();
     }
     return exitCode;

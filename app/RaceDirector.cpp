@@ -1,6 +1,7 @@
 #include "app/RaceDirector.h"
 
 #include "content/scenes/GameScenes.h"
+#include "src/flow/Level.h"
 #include "src/progression/LevelChanger.h"
 
 #include "engine/core/Debug.h"
@@ -17,10 +18,7 @@ RaceDirector::RaceDirector(Tarvo::Velorun::RaceSession::Options raceOptions, Eng
     });
 }
 
-RaceDirector::~RaceDirector() {
-    view.reset();
-    Engine::SceneManager::RemoveSceneLoadedListener(sceneLoadedListener);
-}
+RaceDirector::~RaceDirector() { Engine::SceneManager::RemoveSceneLoadedListener(sceneLoadedListener); }
 
 void RaceDirector::BeginFrame() {
     if (!mainSceneLoaded) return;
@@ -30,10 +28,12 @@ void RaceDirector::BeginFrame() {
         if (!session) {
             Engine::Debug::LogError(startError);
             Engine::Application::Quit();
-        } else if (windowed) {
-            view = std::make_unique<Tarvo::Velorun::RaceView>(*session, firstPerson);
         }
         return;
+    }
+    if (firstPerson && !seatTaken && session && session->IsStarted()) {
+        seatTaken = true;
+        if (auto* level = Tarvo::Velorun::Level::Current()) level->ToggleCameraMode();
     }
     if (session && session->IsOver() && !windowed) Engine::Application::Quit();
 }

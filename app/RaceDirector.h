@@ -1,7 +1,6 @@
 #pragma once
 
-#include "content/race/RaceView.h"
-#include "src/race/RaceSession.h"
+#include "src/harness/RaceSession.h"
 
 #include "engine/core/EngineModule.h"
 
@@ -16,11 +15,10 @@ namespace Velorun {
 
 // Starts the race asked for on the command line as soon as the main scene is up; without a level named,
 // the player's current level. A headless run ends when the race is over; a windowed one stays on the
-// finish until the window closes.
+// level's result screen until the window closes.
 class RaceDirector : public Engine::EngineModule {
 public:
-    // A windowed run also gets the race view: camera, sun and sky; firstPerson puts its camera at the
-    // driver's seat.
+    // firstPerson starts the race from the driver's seat.
     RaceDirector(Tarvo::Velorun::RaceSession::Options options, Engine::ScriptedInput* finger, bool windowed,
                  bool firstPerson = false);
     ~RaceDirector() override;
@@ -41,9 +39,9 @@ private:
     bool windowed = false;
     bool firstPerson = false;
     bool mainSceneLoaded = false;
+    bool seatTaken = false;
     int sceneLoadedListener = 0;
     std::unique_ptr<Tarvo::Velorun::RaceSession> session;
-    std::unique_ptr<Tarvo::Velorun::RaceView> view;
     std::string startError;
 };
 

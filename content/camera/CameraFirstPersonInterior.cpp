@@ -1,13 +1,11 @@
 #include "content/camera/CameraFirstPersonInterior.h"
 
+#include "content/meshes/MeshParts.h"
 #include "content/meshes/PrimitiveMeshes.h"
 #include "src/camera/CameraFirstPersonModeHandler.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/render/Camera.h"
-#include "engine/render/Material.h"
-#include "engine/render/MeshFilter.h"
-#include "engine/render/MeshRenderer.h"
 
 #include <memory>
 #include <string>
@@ -15,33 +13,12 @@
 namespace Tarvo::Velorun::Content {
 namespace {
 
+using MeshParts::AddEmpty;
+using MeshParts::AddPart;
+
 constexpr Engine::Color DashboardColor{0.13f, 0.13f, 0.15f, 1.0f};
 constexpr Engine::Color TrimColor{0.32f, 0.33f, 0.36f, 1.0f};
 constexpr Engine::Color WheelColor{0.05f, 0.05f, 0.06f, 1.0f};
-
-Engine::GameObject* AddPart(Engine::Transform* parent, const std::string& name, std::shared_ptr<Engine::Mesh> mesh,
-                            Engine::Color color, Engine::Vector3 position, Engine::Vector3 scale,
-                            Engine::Vector3 euler = Engine::Vector3::zero()) {
-    Engine::GameObject* part = Engine::GameObject::Create(name);
-    part->transform()->SetParent(parent, false);
-    part->transform()->SetLocalPosition(position);
-    part->transform()->SetLocalEulerAngles(euler);
-    part->transform()->SetLocalScale(scale);
-    part->AddComponent<Engine::MeshFilter>()->SetSharedMesh(std::move(mesh));
-    auto material = std::make_shared<Engine::Material>();
-    material->SetColor(color);
-    part->AddComponent<Engine::MeshRenderer>()->SetSharedMaterial(std::move(material));
-    return part;
-}
-
-Engine::GameObject* AddEmpty(Engine::Transform* parent, const std::string& name, Engine::Vector3 position,
-                             Engine::Vector3 euler = Engine::Vector3::zero()) {
-    Engine::GameObject* object = Engine::GameObject::Create(name);
-    object->transform()->SetParent(parent, false);
-    object->transform()->SetLocalPosition(position);
-    object->transform()->SetLocalEulerAngles(euler);
-    return object;
-}
 
 } // namespace
 

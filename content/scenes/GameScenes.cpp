@@ -4,6 +4,8 @@
 #include "content/cars/CarPrefabs.h"
 #include "content/levels/LevelPrefabs.h"
 #include "content/render_scenes/RenderScenes.h"
+#include "content/scenes/MainScene.h"
+#include "content/ui/GameCanvas.h"
 #include "content/ui/LoggerPrefab.h"
 #include "content/vfx/VFXPrefabs.h"
 #include "src/startup/EnterPoint.h"
@@ -22,11 +24,12 @@ void RegisterGameContent() {
     RenderScenes::RegisterAll();
     VFXPrefabs::RegisterAll();
     LoggerPrefab::RegisterAll();
+    GameCanvas::RegisterAll();
     Engine::SceneManager::RegisterScene(StartupSceneName, [](Engine::Scene&) {
         Engine::GameObject::Create("EnterPoint")->AddComponent<Startup::EnterPoint>();
     });
-    // The race content arrives through the level set-up once the scene has loaded.
-    Engine::SceneManager::RegisterScene(MainSceneName, [](Engine::Scene&) {});
+    // The level itself arrives through the level set-up once the scene has loaded.
+    Engine::SceneManager::RegisterScene(MainSceneName, [](Engine::Scene&) { MainScene::Build(); });
 }
 
 } // namespace Tarvo::Velorun::Content

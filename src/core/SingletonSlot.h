@@ -50,6 +50,9 @@ public:
         m_Held = std::move(instance);
     }
 
+    // Empties the slot and hands over what it held, so an owner can outlive its place in the slot.
+    Holder Take() { return std::exchange(m_Held, Holder()); }
+
 private:
     void Reset() {
         m_ResetRegistered = false;

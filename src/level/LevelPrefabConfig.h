@@ -9,9 +9,15 @@
 
 #include "engine/core/Behaviour.h"
 
+#include <string>
+
 #include <memory>
 #include <optional>
 #include <vector>
+
+namespace Tarvo {
+class DelayedResourceRequestWrapper;
+}
 
 namespace Tarvo::Velorun {
 
@@ -30,6 +36,11 @@ public:
 
     static LevelPrefabConfig* Current();
     static void SetCurrent(LevelPrefabConfig* config);
+    // Loads "LevelPrefabs/<name>" at once and makes its instance current.
+    static void PerformInitialSetup(const std::string& levelPrefabName);
+    // Destroys the current content and loads the named one in the background; the wrapper's completion
+    // makes the new instance current. Until then nothing is current.
+    static std::shared_ptr<DelayedResourceRequestWrapper> Load(const std::string& levelPrefabName);
 
     const CameraByAspectSettings& FinishCameraPositionRef() const { return m_FinishCameraPositionRef; }
     const Velorun::PerLayerCullingConfig* PerLayerCullingConfig() const {

@@ -61,7 +61,7 @@ void BossFightHelper::OnCommonLevelCompleted(int playerPlace) {
     Profile().Save();
 }
 
-void BossFightHelper::OnBossLevelFailed() {
+void BossFightHelper::CountBossAttempt() {
     ++Progress().CurrentAttemptCount;
     Profile().Save();
 }

@@ -28,7 +28,8 @@ public:
 
     // Place 1 is a win and earns a cup, up to the current boss's count.
     static void OnCommonLevelCompleted(int playerPlace);
-    static void OnBossLevelFailed();
+    // One more boss race run since the boss became due.
+    static void CountBossAttempt();
     static void PrepareForBossLevel();
     // After a win, or when a lost boss race is skipped: the next boss, wrapping after the last.
     static void CompleteBossLevel();

@@ -44,6 +44,14 @@ void LevelChanger::EnsureInited() {
     inited = true;
 }
 
+const LevelConfig* LevelChanger::GetCurrentLevelConfig() {
+    EnsureInited();
+    const auto* configs = dynamic_cast<const LevelsConfig*>(&LevelList());
+    const int index = CurrentLevelIndex();
+    if (!configs || index < 0 || index >= configs->LevelsCount()) return nullptr;
+    return &configs->GetLevelConfigByIndex(index);
+}
+
 int LevelChanger::ChooseAmong(const std::vector<int>& candidates, const std::vector<int>& playedInOrder) {
     if (candidates.empty()) return -1;
     for (int candidate : candidates)

@@ -2,6 +2,7 @@
 
 #include "src/core/Singletone.h"
 #include "src/level/LevelListView.h"
+#include "src/level/LevelConfig.h"
 
 #include <memory>
 
@@ -25,6 +26,10 @@ public:
     void OnLevelCompleted(bool successfully);
     void OnLeagueUnlocked();
     void OnPrepareToBossLevel();
+    // The entry of the current level in the level list; null when the list in use holds no configs.
+    const LevelConfig* GetCurrentLevelConfig();
+    // Starts the race on the current level (defined with the level flow, which it hands over to).
+    void StartCurrentLevel();
     // The lowest boss level of that boss, or 0.
     int GetLevelIndexForBoss(EBoss boss);
 

@@ -1,6 +1,6 @@
 #include "src/startup/MainSceneStartup.h"
 
-#include "src/race/GameUtils.h"
+#include "src/flow/LevelSetupUtility.h"
 
 #include "engine/core/Debug.h"
 
@@ -16,7 +16,7 @@ void MainSceneStartup::OnSceneLoaded(Engine::Scene& scene, Engine::LoadSceneMode
     Engine::Debug::Log("sceneName:  " + scene.name() + "mainSceneName:  " + mainSceneName);
     if (scene.name() != mainSceneName) return;
     Engine::SceneManager::RemoveSceneLoadedListener(sceneLoadedSubscription);
-    GameUtils::Initialize();
+    LevelSetupUtility::PerfromInitialSetup();
 }
 
 } // namespace Tarvo::Velorun::Startup

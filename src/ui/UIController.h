@@ -47,6 +47,9 @@ public:
     void ChangeScreenUITo(UIWindowBase* newUI, std::shared_ptr<UIWindowParameters> parameters,
                           bool showEventIfAlreadyOpened);
     void HideCurrentScreenUI();
+    // The start screen, whose start button begins the current level (a boss level's countdown first).
+    // Defined with the level flow (src/flow/StartScreenLauncher.cpp), which knows what starting means.
+    void ShowStartScreenUI();
 
     // Shows the window of type T over the current screen without changing it. The record's onFinish
     // becomes: hide the popup, then call onFinish, which so runs while the popup is still hiding.

@@ -62,7 +62,7 @@ void ProgressionSimulator::PlayCommonRace() {
 void ProgressionSimulator::PlayBossRace() {
     // One rival instead of five: a player who wins a share p of full races beats a boss about (1 + p) / 2 of the time.
     if (random.value() >= (1.0f + winChance) / 2.0f) {
-        BossFightHelper::OnBossLevelFailed();
+        BossFightHelper::CountBossAttempt();
         return;  // the player retries the same boss
     }
     const int reward = BossFightHelper::CurrencyReward();

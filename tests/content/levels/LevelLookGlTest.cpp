@@ -1,4 +1,4 @@
-#include "content/levels/LevelLighting.h"
+#include "src/level/LevelLighting.h"
 #include "content/levels/LevelPrefabs.h"
 #include "content/levels/TrackTheme.h"
 #include "src/core/SingletonRegistry.h"

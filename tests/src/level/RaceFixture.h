@@ -2,7 +2,7 @@
 
 #include "content/cars/CarBodies.h"
 #include "content/levels/LevelPrefabs.h"
-#include "src/race/RaceSession.h"
+#include "src/harness/RaceSession.h"
 #include "src/progression/PlayerProfile.h"
 #include "tests/src/cars/CarTestFixture.h"
 

@@ -34,7 +34,7 @@ TEST_F(BossFightHelperTest, TheMechanicStartsAfterTheGivenNumberOfLevels) {
 
 TEST_F(BossFightHelperTest, PreparingSetsUpTheBossRaceAndCompletingMovesToTheNextBossWrappingAtTheEnd) {
     BossFightHelper::OnCommonLevelCompleted(1);
-    BossFightHelper::OnBossLevelFailed();
+    BossFightHelper::CountBossAttempt();
     BossFightHelper::PrepareForBossLevel();
     EXPECT_TRUE(BossFightHelper::IsBossLevel());
     EXPECT_EQ(BossFightHelper::CurrentAttemptCount(), 0);

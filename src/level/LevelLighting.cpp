@@ -1,4 +1,4 @@
-#include "content/levels/LevelLighting.h"
+#include "src/level/LevelLighting.h"
 
 #include "engine/core/Transform.h"
 #include "engine/math/Quaternion.h"

@@ -1,4 +1,4 @@
-#include "src/race/RaceSession.h"
+#include "src/harness/RaceSession.h"
 
 #include "src/cars/CarActor.h"
 #include "src/cars/PlayerCarActor.h"
@@ -6,15 +6,15 @@
 #include "src/core/EventManager.h"
 #include "src/core/IRegisterableExtensions.h"
 #include "src/core/The.h"
+#include "src/flow/BossCutScene.h"
+#include "src/flow/Level.h"
+#include "src/flow/LevelSetupUtility.h"
+#include "src/progression/LevelChanger.h"
 #include "src/core/UpdateLayersManager.h"
 #include "src/input/InputController.h"
-#include "src/input/PlayerCarControlInputModule.h"
-#include "src/race/BotCarsLoader.h"
-#include "src/level/BotsNumberOnLevelCalculationUtility.h"
 #include "src/race/CarPositionsTracker.h"
 #include "src/level/GameLayers.h"
 #include "src/race/GameUtils.h"
-#include "src/race/CarsOnTrackStartPlacingUtility.h"
 #include "src/level/LevelPrefabConfig.h"
 #include "src/level/LevelsConfig.h"
 #include "src/obstacles/ObstacleBounds.h"
@@ -40,10 +40,10 @@ namespace {
 
 bool IsFinite(const Engine::Vector3& v) { return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z); }
 
-const LevelConfig* FindLevel(const std::string& name) {
+int FindLevel(const std::string& name) {
     const auto& levels = LevelsConfig::Instance().LevelConfigs();
     const auto it = std::find_if(levels.begin(), levels.end(), [&](const LevelConfig& c) { return c.levelPrefabName == name; });
-    return it == levels.end() ? nullptr : &*it;
+    return it == levels.end() ? -1 : static_cast<int>(it - levels.begin());
 }
 
 // Intervals [a - ha, a + ha] and [b - hb, b + hb] share more than a touch.
@@ -52,8 +52,8 @@ bool Overlap(float a, float ha, float b, float hb) { return std::abs(a - b) < ha
 } // namespace
 
 std::unique_ptr<RaceSession> RaceSession::Begin(const Options& options, Engine::ScriptedInput* finger, std::string& error) {
-    const LevelConfig* config = FindLevel(options.level);
-    if (!config) {
+    const int levelIndex = FindLevel(options.level);
+    if (levelIndex < 0) {
         error = "Unknown level '" + options.level + "': not in the level list";
         return nullptr;
     }
@@ -62,7 +62,7 @@ std::unique_ptr<RaceSession> RaceSession::Begin(const Options& options, Engine::
         return nullptr;
     }
     auto session = std::make_unique<RaceSession>(BeginKey{}, options, finger);
-    if (!session->Build(*config, error)) return nullptr;
+    if (!session->Build(levelIndex, error)) return nullptr;
     return session;
 }
 
@@ -72,36 +72,37 @@ RaceSession::RaceSession(BeginKey, const Options& raceOptions, Engine::ScriptedI
     report.seed = options.seed;
 }
 
-bool RaceSession::Build(const LevelConfig& config, std::string& error) {
-    levelListEntry = &config;
+bool RaceSession::Build(int levelIndex, std::string& error) {
+    levelListEntry = &LevelsConfig::Instance().GetLevelConfigByIndex(levelIndex);
+    if (levelListEntry->bossLevel && !The::BossBank().GetBoss(levelListEntry->boss)) {
+        error = "Level '" + options.level + "' races a boss that is not in the boss bank";
+        return false;
+    }
+    // Start-up may have set up the saved level already; the race is built afresh on its own level and seed.
+    if (LevelPrefabConfig* built = LevelPrefabConfig::Current()) {
+        LevelPrefabConfig::SetCurrent(nullptr);
+        Engine::World::DestroyImmediate(built->gameObject());
+    }
     Engine::Random::InitState(options.seed);
-    const auto prefab = Engine::Resources::Load<Engine::Prefab>("LevelPrefabs/" + config.levelPrefabName);
-    levelObject = prefab ? Engine::Instantiate(prefab) : nullptr;
-    LevelPrefabConfig* level = levelObject ? levelObject->GetComponent<LevelPrefabConfig>() : nullptr;
+    LevelChanger& changer = The::LevelChanger();
+    changer.SetCurrentLevelIndex(levelIndex);
+    changer.inited = true;
+    LevelSetupUtility::PerfromInitialSetup();
+    LevelPrefabConfig* level = LevelPrefabConfig::Current();
     if (!level || !level->RoadSlicesMap()) {
         error = "Level '" + options.level + "' could not be built";
         return false;
     }
-    LevelPrefabConfig::SetCurrent(level);
-
-    PlayerCarActor::PerfromInitialSetup("PlayerCar");
-    PlayerCarActor* player = PlayerCarActor::Current();
-    if (!player) {
+    if (!PlayerCarActor::Current()) {
         error = "The player's car could not be built";
         return false;
     }
-    if (!PrepareRivals(config, error)) return false;
     cars = GameUtils::GetAllCarsInRace();
-    CarsOnTrackStartPlacingUtility::SetupCars(cars, *level->RoadSlicesMap(), level->NormalizedTrackStartPoint());
-    tracker = std::make_unique<CarPositionsTracker>(cars, *level->RoadSlicesMap(), level->NormalizedTrackStartPoint(),
-                                                    level->NormalizedTrackFinishPoint());
-    tracker->Enable();
-
     watches.assign(cars.size(), CarWatch{});
     for (CarActor* car : cars) {
         CarRaceStats stats;
         stats.name = car->gameObject()->name();
-        stats.isPlayer = car == player;
+        stats.isPlayer = car == PlayerCarActor::Current();
         report.cars.push_back(stats);
     }
 
@@ -113,29 +114,10 @@ bool RaceSession::Build(const LevelConfig& config, std::string& error) {
     events.PlayerFinished.Subscribe(Action<>(this, &RaceSession::OnPlayerFinished));
     subscribed = true;
 
-    auto& input = Input::InputController::Instance();
-    input.SetInputModule<Input::PlayerCarControlInputModule>();
-    input.SetIsActive(true);
     if (options.autoplay)
         finger->SetScript([this](Engine::ScriptedInput& f, int) { autopilot.Step(f, Engine::Time::deltaTime()); });
     IRegisterableExtensions::AddToUpdate(this, EUpdateLayer::LateUpdate);
     wallStart = std::chrono::steady_clock::now();
-    return true;
-}
-
-bool RaceSession::PrepareRivals(const LevelConfig& config, std::string& error) {
-    GameUtils::Initialize();
-    BotCarsLoader& loader = BotCarsLoader::Instance();
-    if (!config.bossLevel) {
-        loader.PrepareBotCars(BotsNumberOnLevelCalculationUtility::GetBotsNumberOnLevel(config));
-        return true;
-    }
-    const BossParameters* boss = BossBank::Instance().GetBoss(config.boss);
-    if (!boss) {
-        error = "Level '" + options.level + "' races a boss that is not in the boss bank";
-        return false;
-    }
-    loader.PrepareBossCar(*boss);
     return true;
 }
 
@@ -153,18 +135,19 @@ RaceSession::~RaceSession() {
         events.PlayerFinished.Unsubscribe(Action<>(this, &RaceSession::OnPlayerFinished));
     }
     if (UpdateLayersManager::Instance() && isRegistered) IRegisterableExtensions::RemoveFromUpdate(this, EUpdateLayer::LateUpdate);
-    tracker.reset();
-    if (levelObject) {
-        if (LevelPrefabConfig::Current() == levelObject->GetComponent<LevelPrefabConfig>()) LevelPrefabConfig::SetCurrent(nullptr);
-        Engine::Destroy(levelObject);
+    if (Level* level = Level::Current()) level->Clear();
+    if (LevelPrefabConfig* level = LevelPrefabConfig::Current()) {
+        Engine::Destroy(level->gameObject());
+        LevelPrefabConfig::SetCurrent(nullptr);
     }
 }
+
+const CarPositionsTracker* RaceSession::Tracker() const { return Level::Current() ? Level::Current()->Tracker() : nullptr; }
 
 void RaceSession::UpdateObject(float deltaTime) {
     if (over) return;
     if (!started) {
-        countdown += deltaTime;
-        if (countdown >= options.countdownSeconds) StartRace();
+        AwaitStart(deltaTime);
         return;
     }
     raceTime += deltaTime;
@@ -182,11 +165,24 @@ void RaceSession::UpdateObject(float deltaTime) {
     }
 }
 
+void RaceSession::AwaitStart(float deltaTime) {
+    countdown += deltaTime;
+    const BossCutScene* cutScene = BossCutScene::Current();
+    if (!startTapped && countdown >= options.countdownSeconds && !(cutScene && cutScene->IsArriving())) {
+        startTapped = true;
+        // What the start screen's button does.
+        if (levelListEntry->bossLevel)
+            LevelSetupUtility::OnPlayerReady();
+        else
+            The::LevelChanger().StartCurrentLevel();
+    }
+    if (startTapped && Level::Current()) StartRace();
+}
+
 void RaceSession::StartRace() {
     started = true;
     for (size_t i = 0; i < cars.size(); ++i) watches[i].lastProgressDistance = cars[i]->DistanceFromStart();
     if (options.autoplay) autopilot.Engage();
-    The::EventManager().RaceStarted.Invoke();
 }
 
 void RaceSession::Watch(size_t index, float deltaTime) {

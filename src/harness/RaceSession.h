@@ -23,10 +23,11 @@ class CarPositionsTracker;
 struct CarCrashData;
 struct LevelConfig;
 
-// One race on a named level, from the grid to the last car across the line: builds the level, the
-// player's car and the bots, lines them up, gives the start signal and watches every car, ending with a
+// One race on a named level, from the grid to the last car across the line, set up and started the way the
+// game does it (the level set-up, then the level's start); on top it watches every car and ends with a
 // report. With an autopilot the player's car is driven through the finger the caller hands in. A race
 // that cannot finish (a car stuck, the time limit passed, a body gone to NaN) ends as failed, saying why.
+// The level's result screens wait for a tap the session never gives, so the race runs to its last car.
 class RaceSession : public IRegisterableUpdatable {
     // Only Begin makes a session: it is not usable until built.
     struct BeginKey {
@@ -39,7 +40,8 @@ public:
         std::string level;
         uint32_t seed = 1;
         bool autoplay = true;
-        // Seconds between the cars being placed and the start signal, so they settle on their wheels.
+        // Seconds between the cars being placed and the start tap, so they settle on their wheels; a boss's
+        // arrival and countdown come on top.
         float countdownSeconds = 1.0f;
         float timeLimitSeconds = 600.0f;
         // A car that gains less than stuckMetres in stuckSeconds of race time is stuck.
@@ -60,10 +62,10 @@ public:
     // Filled in as the race goes; final once the race is over.
     const RaceReport& Report() const { return report; }
     const std::vector<CarActor*>& Cars() const { return cars; }
-    Engine::GameObject* LevelObject() const { return levelObject; }
     // The level's entry in the level list: league, lighting, bots.
     const LevelConfig& LevelListEntry() const { return *levelListEntry; }
-    const CarPositionsTracker* Tracker() const { return tracker.get(); }
+    // Null until the race has started.
+    const CarPositionsTracker* Tracker() const;
 
     bool CanBeRemovedFromUpdate() const override { return false; }
     void UpdateObject(float deltaTime) override;
@@ -77,9 +79,9 @@ private:
         float offRoadStreak = 0.0f;
     };
 
-    bool Build(const LevelConfig& config, std::string& error);
-    // The bots of a common race or the boss of a boss race; the race list then holds them and the player.
-    bool PrepareRivals(const LevelConfig& config, std::string& error);
+    bool Build(int levelIndex, std::string& error);
+    // Taps start once the cars have settled and a boss has arrived; the race starts when the level does.
+    void AwaitStart(float deltaTime);
     void StartRace();
     void Watch(size_t index, float deltaTime);
     void Fail(const std::string& reason);
@@ -99,13 +101,12 @@ private:
     const LevelConfig* levelListEntry = nullptr;
     Engine::ScriptedInput* finger = nullptr;
     Input::Autopilot autopilot;
-    Engine::GameObject* levelObject = nullptr;
     std::vector<CarActor*> cars;
     std::vector<CarWatch> watches;
-    std::unique_ptr<CarPositionsTracker> tracker;
     RaceReport report;
     std::chrono::steady_clock::time_point wallStart;
     float countdown = 0.0f;
+    bool startTapped = false;
     float raceTime = 0.0f;
     int finishedCount = 0;
     bool started = false;

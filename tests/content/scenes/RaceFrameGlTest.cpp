@@ -1,4 +1,4 @@
-#include "content/race/RaceView.h"
+#include "content/scenes/MainScene.h"
 
 #include "src/cars/PlayerCarActor.h"
 #include "tests/engine/render/RenderScene.h"
@@ -25,7 +25,7 @@ constexpr int Height = 192;
 // The player's paint ("FactoryRed"), lit or in shade: red well above green and blue.
 bool IsPlayerPaint(Color c) { return c.r > 0.3f && c.r > 2.5f * c.g && c.r > 2.5f * c.b; }
 
-// A race on a shipped level seen through its own view, drawn offscreen a few seconds after the start.
+// A race on a shipped level seen through the main scene's camera, drawn offscreen a few seconds after the start.
 class RaceFrameGlTest : public RaceTests::RaceFixture {
 protected:
     void SetUp() override {
@@ -36,7 +36,6 @@ protected:
         ASSERT_TRUE(target->Create());
     }
     void TearDown() override {
-        view.reset();
         Engine::RenderTexture::SetActive(nullptr);
         target.reset();
         renderer.reset();
@@ -46,16 +45,15 @@ protected:
 
     std::unique_ptr<Engine::Renderer> renderer;
     std::unique_ptr<Engine::RenderTexture> target;
-    std::unique_ptr<Tarvo::Velorun::RaceView> view;
 };
 
 TEST_F(RaceFrameGlTest, TheSkyIsOverheadTheRoadBelowAndThePlayersCarWhereTheCameraSeesIt) {
+    Tarvo::Velorun::Content::MainScene::BuildStage();
     std::string error;
     session = Tarvo::Velorun::RaceSession::Begin({.level = "Lawn_2", .seed = 4}, &finger, error);
     ASSERT_NE(session, nullptr) << error;
-    view = std::make_unique<Tarvo::Velorun::RaceView>(*session);
     RunFrames(200);
-    auto* camera = view->CameraObject()->GetComponent<Engine::Camera>();
+    auto* camera = Engine::Camera::main();
     ASSERT_NE(camera, nullptr);
     camera->SetTargetTexture(target.get());
     renderer->Render();

@@ -1,0 +1,188 @@
+#include "app/ScriptedPlayer.h"
+
+#include "src/core/EventManager.h"
+#include "src/core/The.h"
+#include "src/core/TypeName.h"
+#include "src/flow/Level.h"
+#include "src/progression/BossFightHelper.h"
+#include "src/progression/PlayerProfile.h"
+#include "src/screens/LevelTransitionWindowUI.h"
+#include "src/ui/UIController.h"
+
+#include "engine/core/Debug.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Time.h"
+#include "engine/input/ScriptedInput.h"
+#include "engine/ui/RectTransform.h"
+
+#include <nlohmann/json.hpp>
+
+#include <cstdio>
+#include <map>
+
+namespace Velorun {
+namespace {
+
+using Tarvo::Action;
+using Tarvo::Velorun::Level;
+using Tarvo::Velorun::UI::UIController;
+
+// A screen that shows its taps again after this long without moving on (a tap during its last animation frame).
+constexpr float RetapSeconds = 2.0f;
+constexpr float RaceTimeLimitSeconds = 600.0f;
+
+Engine::Transform* FindByName(Engine::Transform* root, const std::string& name) {
+    if (root->gameObject()->name() == name && root->gameObject()->activeInHierarchy()) return root;
+    for (int i = 0; i < root->childCount(); ++i)
+        if (Engine::Transform* found = FindByName(root->GetChild(i), name)) return found;
+    return nullptr;
+}
+
+} // namespace
+
+ScriptedPlayer::ScriptedPlayer(Engine::ScriptedInput& scriptedFinger, int levels) : finger(scriptedFinger), levelsToPlay(levels) {
+    finger.SetScript([this](Engine::ScriptedInput& input, int) { Step(input); });
+    auto& events = Tarvo::The::EventManager();
+    events.PlayerFinished.Subscribe(Action<>(this, &ScriptedPlayer::OnPlayerFinished));
+    events.PlayerCurrencyIncoming.Subscribe(
+        Action<int, int, Tarvo::Velorun::ECurrencyIncomeSource>(this, &ScriptedPlayer::OnCurrencyIncoming));
+}
+
+ScriptedPlayer::~ScriptedPlayer() {
+    finger.SetScript(nullptr);
+    auto& events = Tarvo::The::EventManager();
+    events.PlayerFinished.Unsubscribe(Action<>(this, &ScriptedPlayer::OnPlayerFinished));
+    events.PlayerCurrencyIncoming.Unsubscribe(
+        Action<int, int, Tarvo::Velorun::ECurrencyIncomeSource>(this, &ScriptedPlayer::OnCurrencyIncoming));
+}
+
+std::string ScriptedPlayer::FrontScreen() const {
+    const UIController* ui = Tarvo::The::UIController();
+    if (!ui) return {};
+    if (const auto* transition = ui->GetWindow<Tarvo::Velorun::UI::LevelTransitionWindowUI>(); transition && transition->IsActive())
+        return Tarvo::TypeNameOf(*transition);
+    return ui->CurrentUI() ? Tarvo::TypeNameOf(*ui->CurrentUI()) : std::string();
+}
+
+void ScriptedPlayer::Step(Engine::ScriptedInput& input) {
+    if (releaseNext) {
+        input.Release();
+        releaseNext = false;
+        return;
+    }
+    if (Done() || Failed()) return;
+    const float now = Engine::Time::time();
+    const std::string screen = FrontScreen();
+    if (screen != frontScreen) {
+        frontScreen = screen;
+        frontSince = now;
+        tappedFront = false;
+        NoteScreen(screen);
+        if (Done()) return;
+    }
+    const Level* level = Level::Current();
+    const bool racing = level && !level->IsCompleted();
+    Race(input, racing);
+    if (racing) {
+        if (now - frontSince > RaceTimeLimitSeconds) Fail("the race on " + record.level + " did not finish in 600 s");
+        return;
+    }
+    if (now - frontSince > StuckSeconds) {
+        Fail("the screen " + (screen.empty() ? std::string("(none)") : screen) + " took no tap and did not move on for 30 s");
+        return;
+    }
+    const UIController* ui = Tarvo::The::UIController();
+    const auto* window = ui ? ui->CurrentUI() : nullptr;
+    const bool overlaid = screen != (window ? Tarvo::TypeNameOf(*window) : std::string());
+    if (!window || overlaid || !window->IsShowed()) return;
+    if (tappedFront && now - lastTap < RetapSeconds) return;
+    TapFor(input, screen);
+    lastTap = now;
+}
+
+void ScriptedPlayer::NoteScreen(const std::string& screen) {
+    if (screen.empty()) return;
+    // The level ends when the next start screen is up.
+    if (screen == "StartScreenUI" && record.finishTime >= 0.0f) FinishLevel();
+    if (Done()) return;
+    record.screens.push_back(screen);
+}
+
+void ScriptedPlayer::Race(Engine::ScriptedInput& input, bool racing) {
+    if (racing && !autopilot.IsEngaged()) {
+        autopilot.Engage();
+        record.level = Level::Current()->Config().levelPrefabName;
+        record.boss = Level::Current()->Config().bossLevel;
+    }
+    if (!racing && autopilot.IsEngaged()) {
+        autopilot.Disengage();
+        if (input.held()) input.Release();
+    }
+    if (autopilot.IsEngaged()) autopilot.Step(input, Engine::Time::deltaTime());
+}
+
+std::string ScriptedPlayer::ButtonFor(const std::string& screen) {
+    static const std::map<std::string, std::string> buttons = {
+        {"StartScreenUI", "StartArea"},          {"LevelCompletedUI", "NextButton"},   {"GameOverScreenUI", "NextButton"},
+        {"BossLevelCompletedUI", "ContinueButton"}, {"BossUnlockScreenUI", "ContinueButton"},
+    };
+    if (screen == "BossLevelFailedUINoReward")
+        return Tarvo::Velorun::BossFightHelper::CurrentAttemptCount() < 2 ? "RetryButton" : "CancelButton";
+    const auto found = buttons.find(screen);
+    return found == buttons.end() ? std::string() : found->second;
+}
+
+void ScriptedPlayer::TapFor(Engine::ScriptedInput& input, const std::string& screen) {
+    // The countdown and the gameplay screen move on by themselves.
+    if (screen == "CountdownScreenUI" || screen == "GameplayScreenUI") return;
+    const std::string button = ButtonFor(screen);
+    if (button.empty()) {
+        Fail("no scripted tap for the screen " + screen);
+        return;
+    }
+    Engine::Transform* window = Tarvo::The::UIController()->CurrentUI()->transform();
+    auto* rect = dynamic_cast<Engine::RectTransform*>(FindByName(window, button));
+    if (!rect) {
+        Fail("no " + button + " on the screen " + screen);
+        return;
+    }
+    Engine::Vector3 corners[4];
+    rect->GetWorldCorners(corners);
+    input.Press({(corners[0].x + corners[2].x) * 0.5f, (corners[0].y + corners[2].y) * 0.5f});
+    releaseNext = true;
+    tappedFront = true;
+}
+
+void ScriptedPlayer::FinishLevel() {
+    const Tarvo::Velorun::PlayerProfile* profile = Tarvo::Velorun::PlayerProfile::Current();
+    nlohmann::ordered_json line;
+    line["level"] = record.level;
+    line["boss"] = record.boss;
+    line["place"] = record.place;
+    line["reward"] = record.reward;
+    line["balance"] = profile ? profile->CurrencyAmount() : 0;
+    line["experience"] = profile ? profile->ExperienceAmount() : 0;
+    line["cups"] = Tarvo::Velorun::BossFightHelper::CurrentCupsCount();
+    line["screens"] = record.screens;
+    line["secondsFinishToStart"] = Engine::Time::time() - record.finishTime;
+    std::printf("%s\n", line.dump().c_str());
+    std::fflush(stdout);
+    record = LevelRecord{};
+    if (++levelsPlayed >= levelsToPlay) Engine::Application::Quit();
+}
+
+void ScriptedPlayer::Fail(const std::string& reason) {
+    failure = reason;
+    Engine::Debug::LogError("Scripted play failed: " + reason);
+    Engine::Application::Quit();
+}
+
+void ScriptedPlayer::OnPlayerFinished() {
+    if (record.finishTime >= 0.0f) return;
+    record.finishTime = Engine::Time::time();
+    if (const Level* level = Level::Current()) record.place = level->PlayerCarPlaceInRace();
+}
+
+void ScriptedPlayer::OnCurrencyIncoming(int, int amount, Tarvo::Velorun::ECurrencyIncomeSource) { record.reward += amount; }
+
+} // namespace Velorun

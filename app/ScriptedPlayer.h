@@ -1,0 +1,77 @@
+#pragma once
+
+#include "src/input/Autopilot.h"
+
+#include <string>
+#include <vector>
+
+namespace Engine {
+class ScriptedInput;
+class Transform;
+} // namespace Engine
+
+namespace Tarvo::Velorun {
+class CarActor;
+enum class ECurrencyIncomeSource : int;
+} // namespace Tarvo::Velorun
+
+namespace Velorun {
+
+// Plays the whole game with one finger for a number of levels: taps start, lets the autopilot race, walks
+// the result screens with a fixed policy, waits out the transition, and prints one JSON line per level.
+// Policy: the start screen's start area; "next" and "continue" on every result and unlock screen; on a
+// lost boss race "retry" after the first attempt and "cancel" (skip the boss) after the second. A screen that stays
+// current for StuckSeconds of game time without moving on fails the run and is named.
+class ScriptedPlayer {
+public:
+    static constexpr float StuckSeconds = 30.0f;
+
+    ScriptedPlayer(Engine::ScriptedInput& finger, int levels);
+    ~ScriptedPlayer();
+    ScriptedPlayer(const ScriptedPlayer&) = delete;
+    ScriptedPlayer& operator=(const ScriptedPlayer&) = delete;
+
+    bool Done() const { return levelsPlayed >= levelsToPlay; }
+    bool Failed() const { return !failure.empty(); }
+    const std::string& Failure() const { return failure; }
+    int LevelsPlayed() const { return levelsPlayed; }
+
+private:
+    struct LevelRecord {
+        std::string level;
+        bool boss = false;
+        int place = 0;
+        int reward = 0;
+        float finishTime = -1.0f;
+        std::vector<std::string> screens;
+    };
+
+    void Step(Engine::ScriptedInput& input);
+    // The screen now in front: the transition window while it covers the game, else the current screen.
+    std::string FrontScreen() const;
+    void NoteScreen(const std::string& screen);
+    void Race(Engine::ScriptedInput& input, bool racing);
+    void TapFor(Engine::ScriptedInput& input, const std::string& screen);
+    // The name of what to tap on a screen; empty when the screen takes no tap (it moves on by itself).
+    static std::string ButtonFor(const std::string& screen);
+    void FinishLevel();
+    void Fail(const std::string& reason);
+
+    void OnPlayerFinished();
+    void OnCurrencyIncoming(int balanceBefore, int amount, Tarvo::Velorun::ECurrencyIncomeSource source);
+
+    Engine::ScriptedInput& finger;
+    Tarvo::Velorun::Input::Autopilot autopilot;
+    int levelsToPlay = 0;
+    int levelsPlayed = 0;
+    LevelRecord record;
+    std::string frontScreen;
+    float frontSince = 0.0f;
+    bool tappedFront = false;
+    float lastTap = 0.0f;
+    bool releaseNext = false;
+    bool raceSeen = false;
+    std::string failure;
+};
+
+} // namespace Velorun

@@ -1,0 +1,81 @@
+#pragma once
+
+#include "src/core/Action.h"
+#include "src/level/LevelConfig.h"
+#include "src/race/RaceInProgress.h"
+
+#include <map>
+#include <memory>
+
+namespace Tarvo::Velorun {
+
+class CameraBehaviourBase;
+class CameraStaticBehaviour;
+class CarPositionsTracker;
+
+// The one race in progress: wires input, places, the gameplay screen and the camera when the player starts,
+// waits for the player's finish, pays the reward once and walks the result screens, which end in the level
+// transition that clears it.
+class Level : public RaceInProgress {
+public:
+    explicit Level(const LevelConfig& levelConfig);
+    ~Level() override;
+    Level(const Level&) = delete;
+    Level& operator=(const Level&) = delete;
+
+    // The level in progress, or null.
+    static Level* Current();
+    // Clears a level still current, then starts a new one on levelConfig.
+    static void Start(const LevelConfig& levelConfig);
+
+    // Ends this level; it is gone when this returns.
+    void Clear();
+    void ToggleCameraMode();
+    // The reward table's entry for the player's place; places past the table take its last entry.
+    int GetPlayerCurrencyRewardAmountInCommonRace() const;
+
+    const LevelConfig& Config() const { return levelConfig; }
+    const CarPositionsTracker* Tracker() const { return carPositionsTracker.get(); }
+    bool IsCameraFirstPerson() const { return isCameraFirstPerson; }
+    void SetPlayerCarPlaceInRace(int place);
+
+    int PlayerCarPlaceInRace() const override;
+    const std::map<int, int>& CarIDToCarPlaceInRaceMap() const override;
+    bool IsCompleted() const override { return m_IsCompleted; }
+
+private:
+    using Step = void (Level::*)();
+
+    void InstanceStart();
+    void OnPlayerFinished();
+    void Complete();
+    void OnCameraSetupBehindPlayerCarAnimationCompleted();
+    void OnLevelCompletedInBossMetaMode(bool isBossesMechanicsWasUnlockedBeforeCompletionOfLastLevel);
+    void ShowCommonLevelCompletedUI(bool isBossesMechanicsUnlocked);
+    void ShowBossLevelCompletedUI();
+    void ShowBossLevelFailedUINoReward();
+    void ShowBossUnlockUI();
+    void SkipBossLevel();
+    // The transition ends every path of the screen chain, once.
+    void StartLevelTransition();
+    // Null without the player's car or the level's road.
+    CameraBehaviourBase* FollowBehaviour(bool firstPerson);
+    // A screen's callback that runs the step only while this level is still the one in progress.
+    Action<> Later(Step step);
+
+    LevelConfig levelConfig;
+    std::unique_ptr<CarPositionsTracker> carPositionsTracker;
+    std::unique_ptr<CameraStaticBehaviour> startScreenPose;
+    // Third person, then first person; made once, since a running blend may still point at either.
+    std::unique_ptr<CameraBehaviourBase> followBehaviours[2];
+    // What the screens' callbacks hold: expires with the level.
+    std::shared_ptr<Level*> self;
+    bool m_IsCompleted = false;
+    bool rewardPaid = false;
+    bool transitionStarted = false;
+    bool bossJustUnlocked = false;
+    bool isCameraFirstPerson = false;
+    bool subscribed = false;
+};
+
+} // namespace Tarvo::Velorun

@@ -1,0 +1,12 @@
+#pragma once
+// PLACEHOLDER
+#include "src/core/Action.h"
+#include "src/core/IDelayedOperation.h"
+#include "src/progression/BossParameters.h"
+#include "src/ui/UIAnimatedWindowBase.h"
+#include <memory>
+namespace Tarvo::Velorun::UI {
+class CountdownScreenUI : public UIAnimatedWindowBase {
+public:
+};
+}
