@@ -1,9 +1,17 @@
 #include "content/ui/GameWindows.h"
 
+#include "content/ui/CountdownScreenUILayout.h"
+#include "content/ui/LevelTransitionWindowUILayout.h"
+#include "content/ui/LocationTransitionScreenUILayout.h"
+
 namespace Tarvo::Velorun::Content {
 
 const std::vector<WindowBuilder>& GameWindows() {
     static const std::vector<WindowBuilder> windows = {
+        &BuildCountdownScreenUI,
+        // The covers go last: they are drawn over every other window.
+        &BuildLevelTransitionWindowUI,
+        &BuildLocationTransitionScreenUI,
     };
     return windows;
 }
