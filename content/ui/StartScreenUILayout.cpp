@@ -41,8 +41,12 @@ void BuildStartScreenUI(Engine::RectTransform* windowsLayer) {
 
     window->settingsButton = AddRoundButton("SettingsButton", safeArea, {1.0f, 1.0f}, {-Margin, -Margin}, "IconGear").button;
 
-    // Just above the lower third, where the thumb rests.
-    Engine::RectTransform* hint = UIKit::AddAnchored("TapToRace", safeArea, {0.5f, 0.0f}, {840.0f, 120.0f}, {0.0f, 700.0f});
+    // Just above the lower third, where the thumb rests, on screens of every height.
+    constexpr float LowerThird = 1.0f / 3.0f;
+    Engine::RectTransform* hint =
+        UIKit::AddRect("TapToRace", safeArea, {0.5f, LowerThird}, {0.5f, LowerThird}, {0.5f, 0.0f});
+    hint->SetSizeDelta({840.0f, 120.0f});
+    hint->SetAnchoredPosition({0.0f, 40.0f});
     UIKit::LabelStyle hintStyle;
     hintStyle.size = 64.0f;
     hintStyle.outline = 5.0f;
