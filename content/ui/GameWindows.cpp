@@ -1,9 +1,23 @@
 #include "content/ui/GameWindows.h"
 
+#include "content/ui/BossUnlockScreenUILayout.h"
+#include "content/ui/CountdownScreenUILayout.h"
+#include "content/ui/GameOverScreenUILayout.h"
+#include "content/ui/LevelTransitionWindowUILayout.h"
+#include "content/ui/LocationTransitionScreenUILayout.h"
+#include "content/ui/StartScreenUILayout.h"
+
 namespace Tarvo::Velorun::Content {
 
 const std::vector<WindowBuilder>& GameWindows() {
     static const std::vector<WindowBuilder> windows = {
+        &BuildStartScreenUI,
+        &BuildCountdownScreenUI,
+        &BuildGameOverScreenUI,
+        &BuildBossUnlockScreenUI,
+        // The covers go last: they are drawn over every other window.
+        &BuildLevelTransitionWindowUI,
+        &BuildLocationTransitionScreenUI,
     };
     return windows;
 }

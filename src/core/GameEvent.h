@@ -44,6 +44,9 @@ public:
         });
     }
 
+    // Drops every handler; a raise already under way still walks the list it began with.
+    void Clear() { event.store(nullptr, std::memory_order_release); }
+
     void Invoke(Args... args) const {
         const std::shared_ptr<const List> handlers = event.load(std::memory_order_acquire);
         if (!handlers) return;

@@ -1,12 +1,11 @@
 #pragma once
-// PLACEHOLDER
-#include "src/core/Action.h"
-#include "src/core/IDelayedOperation.h"
-#include "src/progression/BossParameters.h"
+
 #include "src/ui/UIAnimatedWindowBase.h"
-#include <memory>
+
 namespace Tarvo::Velorun::UI {
-class CountdownScreenUI : public UIAnimatedWindowBase {
-public:
-};
-}
+
+// Current while the boss countdown plays before a boss race. Its show animation is the countdown picture
+// (CountdownScreenAnimation); the countdown's timing belongs to the boss scene.
+class CountdownScreenUI : public UIAnimatedWindowBase {};
+
+} // namespace Tarvo::Velorun::UI

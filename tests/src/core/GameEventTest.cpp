@@ -39,6 +39,24 @@ TEST(GameEvent, CallsHandlersInSubscriptionOrderWithTheArguments) {
     EXPECT_EQ(log, (std::vector<std::string>{"b5", "a5"}));
 }
 
+// A handler that clears the event (a button dropping its listeners) does not cut short the raise under way.
+TEST(GameEvent, ClearDropsEveryHandlerFromTheNextRaiseOn) {
+    std::vector<std::string> log;
+    Listener b("b", log);
+    GameEvent<> event;
+    event.Subscribe([&] {
+        log.push_back("a");
+        event.Clear();
+    });
+    event.Subscribe(Action<>(&b, &Listener::OnRaised));
+    event.Invoke();
+    event.Invoke();
+    EXPECT_EQ(log, (std::vector<std::string>{"a", "b"}));
+    event.Subscribe(Action<>(&b, &Listener::OnRaised));
+    event.Invoke();
+    EXPECT_EQ(log, (std::vector<std::string>{"a", "b", "b"}));
+}
+
 TEST(GameEvent, PassesEveryArgumentOfAFourArgumentEvent) {
     GameEvent<int, const std::string&, float, bool> event;
     std::string seen;

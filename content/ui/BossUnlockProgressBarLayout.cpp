@@ -1,0 +1,70 @@
+#include "content/ui/BossUnlockProgressBarLayout.h"
+
+#include "content/ui/UIKit.h"
+#include "engine/core/GameObject.h"
+#include "engine/resources/Prefab.h"
+#include "engine/ui/HorizontalOrVerticalLayoutGroup.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "src/widgets/BossUnlockProgressBar.h"
+#include "src/widgets/ProgressStickBar.h"
+#include "src/widgets/ProgressStickItem.h"
+
+#include <optional>
+
+namespace Tarvo::Velorun::Content {
+namespace {
+
+constexpr float CellSize = 72.0f;
+
+// One cup cell: an empty socket, a cup won, the cup just won, or locked.
+Engine::GameObject* BuildCupCell(const Engine::Prefab&) {
+    Engine::RectTransform* cell = UIKit::AddAnchored("CupCell", nullptr, {0.5f, 0.5f}, {CellSize, CellSize}, {});
+    auto* item = cell->gameObject()->AddComponent<UI::ProgressStickItem>();
+    auto state = [&](const char* name, const char* sprite, Engine::Color tint) {
+        Engine::RectTransform* rect = UIKit::AddStretched(name, cell);
+        UIKit::AddImage(rect, sprite, tint);
+        return Engine::Ref<Engine::RectTransform>(rect);
+    };
+    item->emptyState = {state("Empty", "RoundedRect", {1.0f, 1.0f, 1.0f, 0.25f})};
+    item->fillState = {state("Fill", "IconCup", UIKit::Palette::Violet)};
+    item->highlightState = {state("Highlight", "IconCup", UIKit::Palette::Gold)};
+    item->lockState = {state("Lock", "IconLock", {1.0f, 1.0f, 1.0f, 0.6f})};
+    item->SetState(UI::ProgressStickItem::State::Empty);
+    return cell->gameObject();
+}
+
+} // namespace
+
+UI::BossUnlockProgressBar* AddBossUnlockProgressBar(Engine::RectTransform* rect) {
+    UIKit::AddImage(rect, "Pill", UIKit::Palette::Shade);
+    auto* bar = rect->gameObject()->AddComponent<UI::BossUnlockProgressBar>();
+    constexpr float Inset = 16.0f;
+    const float side = rect->sizeDelta().y - 2.0f * Inset;
+    Engine::RectTransform* avatar = UIKit::AddAnchored("BossAvatar", rect, {0.0f, 0.5f}, {side, side}, {Inset, 0.0f});
+    bar->bossAvatarImg = UIKit::AddImage(avatar, "IconCrown");
+    Engine::RectTransform* car = UIKit::AddAnchored("BossCar", rect, {1.0f, 0.5f}, {side * 1.4f, side}, {-Inset, 0.0f});
+    bar->bossCarImg = UIKit::AddImage(car, "IconCar");
+    bar->bossCarImg->SetPreserveAspect(true);
+
+    Engine::RectTransform* row = UIKit::AddStretched("Cups", rect);
+    row->SetOffsetMin({side + 2.0f * Inset, 0.0f});
+    row->SetOffsetMax({-(side * 1.4f + 2.0f * Inset), 0.0f});
+    auto* layout = row->gameObject()->AddComponent<Engine::HorizontalLayoutGroup>();
+    layout->SetSpacing(12.0f);
+    layout->SetChildAlignment(Engine::TextAnchor::MiddleCenter);
+    layout->SetChildControlWidth(false);
+    layout->SetChildControlHeight(false);
+    layout->SetChildForceExpandWidth(false);
+    layout->SetChildForceExpandHeight(false);
+    auto* stickBar = row->gameObject()->AddComponent<UI::ProgressStickBar>();
+    static const auto cellPrefab = std::make_shared<Engine::Prefab>(&BuildCupCell, std::nullopt);
+    Engine::GameObject* hidden = Engine::Instantiate(cellPrefab, row);
+    hidden->SetActive(false);
+    stickBar->itemTemplate = hidden->GetComponent<UI::ProgressStickItem>();
+    stickBar->itemParent = row;
+    bar->stickBar = stickBar;
+    return bar;
+}
+
+} // namespace Tarvo::Velorun::Content

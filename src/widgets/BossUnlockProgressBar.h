@@ -1,0 +1,43 @@
+#pragma once
+
+#include "engine/core/Behaviour.h"
+#include "engine/core/Object.h"
+#include "src/widgets/ProgressStickBar.h"
+
+#include <memory>
+#include <set>
+#include <string>
+#include <string_view>
+
+namespace Engine {
+class Image;
+class Sprite;
+}
+
+namespace Tarvo::Velorun {
+class BossParameters;
+}
+
+namespace Tarvo::Velorun::UI {
+
+// Cups collected toward the next boss, with the boss's face and car. A boss image that cannot be loaded
+// shows a stand-in icon; each missing path is reported once per bar.
+class BossUnlockProgressBar : public Engine::Behaviour {
+public:
+    static constexpr std::string_view FallbackAvatar = "UI/Sprites/IconCrown";
+    static constexpr std::string_view FallbackCarPreview = "UI/Sprites/IconCar";
+
+    Engine::Ref<Engine::Image> bossAvatarImg;
+    Engine::Ref<Engine::Image> bossCarImg;
+    Engine::Ref<ProgressStickBar> stickBar;
+
+    // Without a boss both images show their stand-ins.
+    void Set(int currentCup, int maxCup, const BossParameters* bossParameters);
+
+private:
+    std::shared_ptr<Engine::Sprite> LoadOr(const std::string& path, std::string_view fallback);
+
+    std::set<std::string> missingPaths;
+};
+
+} // namespace Tarvo::Velorun::UI

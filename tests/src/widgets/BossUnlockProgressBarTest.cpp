@@ -1,0 +1,82 @@
+#include "engine/ui/Image.h"
+#include "engine/ui/Sprite.h"
+#include "src/progression/BossParameters.h"
+#include "src/widgets/BossUnlockProgressBar.h"
+#include "tests/src/widgets/StickBarCells.h"
+#include "tests/support/GameFixture.h"
+
+#include <algorithm>
+#include <string>
+
+namespace WidgetsTest {
+namespace {
+
+using Tarvo::Velorun::BossParameters;
+using Tarvo::Velorun::UI::BossUnlockProgressBar;
+
+class BossUnlockProgressBarTest : public TestSupport::GameFixture {
+protected:
+    void SetUp() override {
+        GameFixture::SetUp();
+        auto* root = Engine::GameObject::Create("BossBar")->AddComponent<Engine::RectTransform>();
+        bar = root->gameObject()->AddComponent<BossUnlockProgressBar>();
+        bar->stickBar = MakeStickBar(root);
+        bar->bossAvatarImg = Child(root, "Avatar");
+        bar->bossCarImg = Child(root, "Car");
+    }
+    static Engine::Image* Child(Engine::RectTransform* parent, const std::string& name) {
+        auto* rt = Engine::GameObject::Create(name)->AddComponent<Engine::RectTransform>();
+        rt->SetParent(parent, false);
+        return rt->gameObject()->AddComponent<Engine::Image>();
+    }
+    static BossParameters Boss(std::string avatar, std::string car) {
+        BossParameters boss;
+        boss.Name = "Test Boss";
+        boss.Avatar = std::move(avatar);
+        boss.CarPreview = std::move(car);
+        return boss;
+    }
+    long Mentions(const std::string& path) const {
+        return std::count_if(log->lines.begin(), log->lines.end(),
+                             [&](const std::string& line) { return line.find(path) != std::string::npos; });
+    }
+
+    BossUnlockProgressBar* bar = nullptr;
+};
+
+TEST_F(BossUnlockProgressBarTest, ShowsTheCupsAndTheBossImages) {
+    const BossParameters boss = Boss("UI/Sprites/IconSkull", "UI/Sprites/IconFlag");
+    bar->Set(2, 5, &boss);
+    int shown = 0, filled = 0;
+    for (const auto& cell : bar->stickBar->SpawnedItems()) {
+        shown += cell->gameObject()->activeSelf();
+        filled += cell->CurrentState() == Tarvo::Velorun::UI::ProgressStickItem::State::Fill;
+    }
+    EXPECT_EQ(shown, 5);
+    EXPECT_EQ(filled, 2);
+    EXPECT_EQ(bar->bossAvatarImg->sprite(), Engine::Sprite::Load("UI/Sprites/IconSkull"));
+    EXPECT_EQ(bar->bossCarImg->sprite(), Engine::Sprite::Load("UI/Sprites/IconFlag"));
+    EXPECT_TRUE(log->errors.empty());
+}
+
+TEST_F(BossUnlockProgressBarTest, MissingBossImagesShowStandInsAndAreReportedOncePerPath) {
+    const BossParameters boss = Boss("Sprites/Bosses/Nobody_Avatar", "Sprites/Bosses/Nobody_Car");
+    for (int i = 0; i < 3; ++i) bar->Set(i, 3, &boss);
+    const auto crown = Engine::Sprite::Load(BossUnlockProgressBar::FallbackAvatar);
+    const auto car = Engine::Sprite::Load(BossUnlockProgressBar::FallbackCarPreview);
+    ASSERT_TRUE(crown && car);
+    EXPECT_EQ(bar->bossAvatarImg->sprite(), crown);
+    EXPECT_EQ(bar->bossCarImg->sprite(), car);
+    // The loader's own error and the bar's warning, each once.
+    EXPECT_EQ(Mentions("Sprites/Bosses/Nobody_Avatar"), 2);
+    EXPECT_EQ(Mentions("Sprites/Bosses/Nobody_Car"), 2);
+
+    // No boss at all (every boss beaten): stand-ins, nothing to report.
+    log->lines.clear();
+    bar->Set(0, 3, nullptr);
+    EXPECT_EQ(bar->bossAvatarImg->sprite(), crown);
+    EXPECT_TRUE(log->lines.empty());
+}
+
+} // namespace
+} // namespace WidgetsTest
