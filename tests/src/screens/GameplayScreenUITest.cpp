@@ -52,6 +52,8 @@ TEST_F(GameplayScreenUITest, KeepsItsOwnParametersOnly) {
 
 // The bar follows the reported progress over the late updates, at most a whole bar per second.
 TEST_F(GameplayScreenUITest, TheBarGlidesAfterTheReportedProgress) {
+    EXPECT_FLOAT_EQ(window->ProgressDamper()->smoothDampTime, window->valueSmoothingTime);
+    EXPECT_FLOAT_EQ(window->ProgressDamper()->maxSpeed, 1.0f);
     Progress(0.6f);
     EXPECT_FLOAT_EQ(Bar(), 0.0f);
     RunSeconds(0.2f);
