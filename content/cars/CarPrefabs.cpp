@@ -2,6 +2,7 @@
 
 #include "content/cars/CarChassis.h"
 #include "content/cars/CarModels.h"
+#include "content/ui/CarHUDLayouts.h"
 #include "src/cars/AICarActor.h"
 #include "src/cars/CarVisualConfigurator.h"
 #include "src/cars/PlayerCarActor.h"
@@ -11,6 +12,10 @@
 #include "src/progression/CarSkin.h"
 #include "src/progression/CarTier.h"
 #include "src/progression/CarTire.h"
+#include "src/screens/CarHUDBase.h"
+#include "src/screens/CarHUDCanvas.h"
+#include "src/screens/CarHUDSpawner.h"
+#include "src/screens/PlayerCarHUDSpawner.h"
 
 #include "engine/resources/Resources.h"
 
@@ -41,15 +46,28 @@ void Dress(Engine::GameObject* car, const CarLookParts& look) {
     configurator->ApplyNeon(neon);
 }
 
-Engine::GameObject* BuildPlayerCar(const Engine::Prefab&) {
-    return CarChassis::Build<PlayerCarActor>(CarModels::Instance().PlayerCar,
-                                             Engine::Resources::Load<CarMovementParameters>(CarPrefabs::PlayerCarMovementParametersPath));
+// The car's billboards, copied from the one template of that prefab while the car is enabled.
+template <class Spawner>
+void AddBillboard(Engine::GameObject* car, const char* templatePath) {
+    if (!car) return;
+    UI::CarHUDCanvas* canvas = UI::CarHUDCanvas::Instance();
+    UI::CarHUDBase* billboardTemplate = canvas ? canvas->Template(templatePath) : nullptr;
+    if (billboardTemplate) car->AddComponent<Spawner>(std::vector<Engine::Ref<UI::CarHUDBase>>{billboardTemplate});
 }
 
-Engine::Prefab::Builder BotBuilder(const CarChassisSpec& spec, const char* movementParametersPath, const CarLookParts& look) {
-    return [spec, movementParametersPath, look](const Engine::Prefab&) {
+Engine::GameObject* BuildPlayerCar(const Engine::Prefab&) {
+    Engine::GameObject* car = CarChassis::Build<PlayerCarActor>(
+        CarModels::Instance().PlayerCar, Engine::Resources::Load<CarMovementParameters>(CarPrefabs::PlayerCarMovementParametersPath));
+    AddBillboard<UI::PlayerCarHUDSpawner>(car, CarHUDLayouts::CarPlaceHUDPath);
+    return car;
+}
+
+Engine::Prefab::Builder BotBuilder(const CarChassisSpec& spec, const char* movementParametersPath, const CarLookParts& look,
+                                   const char* billboardPath) {
+    return [spec, movementParametersPath, look, billboardPath](const Engine::Prefab&) {
         Engine::GameObject* car = CarChassis::Build<AICarActor>(spec, Engine::Resources::Load<CarMovementParameters>(movementParametersPath));
         Dress(car, look);
+        AddBillboard<UI::CarHUDSpawner>(car, billboardPath);
         return car;
     };
 }
@@ -70,17 +88,20 @@ void RegisterBossCars() {
         const CarLookParts look{"Boss_" + std::filesystem::path(boss.CarPrefab).filename().string(), models.BossTire, "",
                                 models.BossNeon};
         Engine::Resources::RegisterPrefab(boss.CarPrefab,
-                                          BotBuilder(models.BossCars[model], CarPrefabs::BossCarMovementParametersPath, look));
+                                          BotBuilder(models.BossCars[model], CarPrefabs::BossCarMovementParametersPath, look,
+                                                     CarHUDLayouts::CarBossHUDPath));
     }
 }
 
 } // namespace
 
 void CarPrefabs::RegisterAll() {
+    // Cars come with the billboards that float over them.
+    CarHUDLayouts::RegisterAll();
     Engine::Resources::RegisterPrefab(PlayerCarActor::PrefabPath, BuildPlayerCar);
     for (const BotCarModel& model : CarModels::Instance().BotCars)
         Engine::Resources::RegisterPrefab(std::string(BotCarsLoader::BotCarPrefabsFolder) + model.chassis.name,
-                                          BotBuilder(model.chassis, BotCarMovementParametersPath, model.look));
+                                          BotBuilder(model.chassis, BotCarMovementParametersPath, model.look, CarHUDLayouts::CarPlaceHUDPath));
     RegisterBossCars();
 }
 

@@ -3,6 +3,7 @@
 #include "content/ui/BossUnlockScreenUILayout.h"
 #include "content/ui/CountdownScreenUILayout.h"
 #include "content/ui/GameOverScreenUILayout.h"
+#include "content/ui/GameplayScreenLayout.h"
 #include "content/ui/LevelTransitionWindowUILayout.h"
 #include "content/ui/LocationTransitionScreenUILayout.h"
 #include "content/ui/StartScreenUILayout.h"
@@ -13,6 +14,7 @@ const std::vector<WindowBuilder>& GameWindows() {
     static const std::vector<WindowBuilder> windows = {
         &BuildStartScreenUI,
         &BuildCountdownScreenUI,
+        &BuildGameplayScreenUI,
         &BuildGameOverScreenUI,
         &BuildBossUnlockScreenUI,
         // The covers go last: they are drawn over every other window.

@@ -1,6 +1,10 @@
 #include "content/ui/UIKit.h"
 
+#include "src/level/Constants.h"
+#include "src/ui/AdaptiveCanvasScaler.h"
+
 #include "engine/core/GameObject.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Sprite.h"
@@ -61,6 +65,16 @@ Engine::Text* AddLabel(RectTransform* rect, const std::string& text, const Label
     }
     label->SetRaycastTarget(false);
     return label;
+}
+
+void AddScreenCanvas(RectTransform* root, int sortingOrder) {
+    root->gameObject()->AddComponent<Engine::Canvas>()->SetSortingOrder(sortingOrder);
+    auto* scaler = root->gameObject()->AddComponent<UI::AdaptiveCanvasScaler>();
+    scaler->SetUiScaleMode(Engine::CanvasScaler::ScaleMode::ScaleWithScreenSize);
+    scaler->SetReferenceResolution({static_cast<float>(Constants::ReferenceScreenWidth),
+                                    static_cast<float>(Constants::ReferenceScreenHeight)});
+    scaler->a_WidthHeightMatchValueByAspectData = {4.0f / 3.0f, 1.0f};
+    scaler->b_WidthHeightMatchValueByAspectData = {16.0f / 9.0f, 0.0f};
 }
 
 RectTransform* AddWindowRoot(const std::string& name, RectTransform* windowsLayer) {

@@ -63,6 +63,11 @@ struct LabelStyle {
 // A label filling rect, taking no touches.
 Engine::Text* AddLabel(Engine::RectTransform* rect, const std::string& text, const LabelStyle& style);
 
+// Makes root a screen canvas drawn at that sort order and scaled from the 1080 x 1920 reference: by width on
+// phones of the reference shape and taller, by height on squat tablets, so a 3:4 screen keeps the whole
+// layout in view.
+void AddScreenCanvas(Engine::RectTransform* root, int sortingOrder);
+
 // A full-screen window root under the windows layer, inactive until shown.
 Engine::RectTransform* AddWindowRoot(const std::string& name, Engine::RectTransform* windowsLayer);
 

@@ -239,7 +239,7 @@ void Level::ShowBossUnlockUI() {
     }
     bossJustUnlocked = false;
     auto parameters = std::make_shared<UI::BossUnlockScreenUI::Parameters>();
-    parameters->boss = BossFightHelper::CurrentBoss();
+    if (const BossParameters* boss = BossFightHelper::CurrentBoss()) parameters->boss = *boss;
     parameters->rewardAmount = BossFightHelper::CurrencyReward();
     parameters->onFinish = Later(&Level::StartLevelTransition);
     Flow::ChangeScreen<UI::BossUnlockScreenUI>(std::move(parameters));
