@@ -67,8 +67,6 @@ public:
     // The reward sequence from the press on; once per show.
     void Finish();
 
-    int CurrentCurrency() const { return currentCurrency; }
-
 private:
     Engine::Routine RewardSequence(std::shared_ptr<Parameters> parameters);
     void ShowBossProgress(int cups);
