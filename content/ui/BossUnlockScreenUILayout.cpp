@@ -53,7 +53,7 @@ void BuildBossUnlockScreenUI(Engine::RectTransform* windowsLayer) {
     window->rewardTxt = UIKit::AddLabel(amountRect, "", amount);
 
     window->continueBtn =
-        AddPrimaryButton("ContinueButton", safeArea, {0.5f, 0.0f}, {0.0f, 200.0f}, "continue", "Continue");
+        AddPrimaryButton("ContinueButton", safeArea, {0.5f, 0.0f}, {0.0f, 200.0f}, "button_continue", "Continue");
 }
 
 } // namespace Tarvo::Velorun::Content

@@ -31,7 +31,7 @@ RoundButton AddRoundButton(const std::string& name, Engine::RectTransform* paren
 UI::AnimatedButton* AddPrimaryButton(const std::string& name, Engine::RectTransform* parent, Engine::Vector2 anchor,
                                      Engine::Vector2 position, const std::string& captionKey,
                                      const std::string& caption) {
-    Engine::RectTransform* rect = UIKit::AddAnchored(name, parent, anchor, {560.0f, 160.0f}, position);
+    Engine::RectTransform* rect = UIKit::AddAnchored(name, parent, anchor, PrimaryButtonSize, position);
     UIKit::AddImage(rect, "ButtonPrimary", UIKit::Palette::White, true);
     UIKit::LabelStyle style;
     style.size = UIKit::TypeSize::Button;

@@ -24,7 +24,9 @@ struct RoundButton {
 RoundButton AddRoundButton(const std::string& name, Engine::RectTransform* parent, Engine::Vector2 anchor,
                            Engine::Vector2 position, const std::string& icon, const std::string& markName = "");
 
-// The main action of a window: a 560 x 160 warm yellow button named `name` with a localized caption in
+inline constexpr Engine::Vector2 PrimaryButtonSize{560.0f, 160.0f};
+
+// The main action of a window: a PrimaryButtonSize warm yellow button named `name` with a localized caption in
 // dark text, anchored at `anchor` (its pivot there) at `position`.
 UI::AnimatedButton* AddPrimaryButton(const std::string& name, Engine::RectTransform* parent, Engine::Vector2 anchor,
                                      Engine::Vector2 position, const std::string& captionKey,

@@ -28,7 +28,7 @@ void BuildGameOverScreenUI(Engine::RectTransform* windowsLayer) {
     UIKit::AddLocalizedLabel(UIKit::AddAnchored("Title", panel, {0.5f, 0.0f}, {760.0f, 120.0f}, {0.0f, 140.0f}),
                              "race_lost", "Race lost", title);
 
-    window->nextButton = AddPrimaryButton("NextButton", safeArea, {0.5f, 0.0f}, {0.0f, 320.0f}, "next", "Next");
+    window->nextButton = AddPrimaryButton("NextButton", safeArea, {0.5f, 0.0f}, {0.0f, 320.0f}, "button_next", "Next");
 }
 
 } // namespace Tarvo::Velorun::Content

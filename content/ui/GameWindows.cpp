@@ -1,9 +1,12 @@
 #include "content/ui/GameWindows.h"
 
+#include "content/ui/BossLevelCompletedUILayout.h"
+#include "content/ui/BossLevelFailedUINoRewardLayout.h"
 #include "content/ui/BossUnlockScreenUILayout.h"
 #include "content/ui/CountdownScreenUILayout.h"
 #include "content/ui/GameOverScreenUILayout.h"
 #include "content/ui/GameplayScreenLayout.h"
+#include "content/ui/LevelCompletedUILayout.h"
 #include "content/ui/LevelTransitionWindowUILayout.h"
 #include "content/ui/LocationTransitionScreenUILayout.h"
 #include "content/ui/StartScreenUILayout.h"
@@ -15,7 +18,10 @@ const std::vector<WindowBuilder>& GameWindows() {
         &BuildStartScreenUI,
         &BuildCountdownScreenUI,
         &BuildGameplayScreenUI,
+        &BuildLevelCompletedUI,
         &BuildGameOverScreenUI,
+        &BuildBossLevelCompletedUI,
+        &BuildBossLevelFailedUINoReward,
         &BuildBossUnlockScreenUI,
         // The covers go last: they are drawn over every other window.
         &BuildLevelTransitionWindowUI,
