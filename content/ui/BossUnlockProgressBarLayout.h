@@ -10,8 +10,11 @@ class BossUnlockProgressBar;
 
 namespace Tarvo::Velorun::Content {
 
-// A boss progress bar filling rect: the boss's face on the left, a row of cup cells, its car on the right,
-// on a dark pill that keeps it readable over the 3D view.
-UI::BossUnlockProgressBar* AddBossUnlockProgressBar(Engine::RectTransform* rect);
+// Where a boss bar sits: over the 3D view, on a dark pill that keeps it readable, or on a light panel.
+enum class BossBarBackground { Scene, LightPanel };
+
+// A boss progress bar filling rect: the boss's face on the left, a row of cup cells, its car on the right.
+UI::BossUnlockProgressBar* AddBossUnlockProgressBar(Engine::RectTransform* rect,
+                                                    BossBarBackground background = BossBarBackground::Scene);
 
 } // namespace Tarvo::Velorun::Content

@@ -1,5 +1,6 @@
 #include "content/ui/LevelCompletedUILayout.h"
 
+#include "content/ui/BossUnlockProgressBarLayout.h"
 #include "content/ui/LocalizedLabel.h"
 #include "content/ui/ResultScreenKit.h"
 #include "content/ui/UIKit.h"
@@ -58,7 +59,7 @@ void BuildLevelCompletedUI(RectTransform* windowsLayer) {
     window->playerCup = AddCup(panel);
 
     RectTransform* boss = UIKit::AddAnchored("BossProgress", panel, {0.5f, 1.0f}, {760.0f, 120.0f}, {0.0f, -284.0f});
-    window->bossProgress = Kit::AddBossBar(boss);
+    window->bossProgress = AddBossUnlockProgressBar(boss, BossBarBackground::LightPanel);
 
     RectTransform* reward = UIKit::AddAnchored("RewardPanel", panel, {0.5f, 1.0f}, {760.0f, 100.0f}, {0.0f, -424.0f});
     window->rewardPanel = reward;

@@ -44,7 +44,4 @@ CurrencyPill AddCurrencyPill(Engine::RectTransform* safeArea);
 UI::CurrencyAnimator* AddFlights(Engine::RectTransform* windowRoot, const std::string& name, const std::string& sprite,
                                  Engine::Vector2 iconSize, Engine::RectTransform* start, Engine::RectTransform* finish);
 
-// The cups toward the next boss: the boss's face, a row of cup cells, the boss's car.
-UI::BossUnlockProgressBar* AddBossBar(Engine::RectTransform* rect);
-
 } // namespace Tarvo::Velorun::Content::ResultScreenKit

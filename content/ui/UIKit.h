@@ -16,6 +16,7 @@ namespace Tarvo::Velorun::Content::UIKit {
 // The interface palette: one neutral base, action colours, and the colours that mean currency and cups.
 namespace Palette {
 inline constexpr Engine::Color PanelLight{0.969f, 0.973f, 0.988f, 1.0f};   // #F7F8FC
+inline constexpr Engine::Color PanelLip{0.851f, 0.871f, 0.918f, 1.0f};  // #D9DEEA
 inline constexpr Engine::Color Navy{0.118f, 0.137f, 0.251f, 1.0f};         // #1E2340
 inline constexpr Engine::Color Primary{1.0f, 0.761f, 0.102f, 1.0f};        // #FFC21A
 inline constexpr Engine::Color Rewarded{0.208f, 0.78f, 0.349f, 1.0f};      // #35C759

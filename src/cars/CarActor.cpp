@@ -106,7 +106,7 @@ void CarActor::Setup(const Vector3& position, const Quaternion& rotation, const 
     Quaternion placedRotation = rotation;
     PositionOnRoadSurface(placedPosition, placedRotation);
     PlaceOnWheels(placedPosition, placedRotation);
-    if (centerOfMass) SetCenterOfMass(centerOfMass);
+    if (centerOfMass) SetCenterOfMass(centerOfMass.Get());
 
     m_LastFrameFrameRoadSample = {currentPositionRoadSlice.CenterPointPosition(), currentPositionRoadSlice.Normal(),
                                   currentPositionRoadSlice.forward};

@@ -49,7 +49,8 @@ public:
 
     Engine::Rigidbody* m_Rigidbody = nullptr;
     Engine::Bounds carBounds;
-    Engine::Transform* centerOfMass = nullptr;
+    // A ref: a body swapped for another takes its centre of mass with it.
+    Engine::Ref<Engine::Transform> centerOfMass;
     float targetPositionOffset = 10.0f;
     std::vector<Engine::WheelCollider*> wheelColliders;
     std::vector<Engine::WheelCollider*> driveWheels;

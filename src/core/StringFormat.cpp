@@ -5,8 +5,8 @@
 namespace Tarvo {
 
 std::string FormatIndexed(std::string_view format, std::initializer_list<std::string_view> arguments) {
+    // No reserve: short labels stay in the string's own buffer and never reach the heap.
     std::string out;
-    out.reserve(format.size() + 16);
     const auto refuse = [&](const char* why) {
         Engine::Debug::LogError("Bad display format \"" + std::string(format) + "\": " + why);
         return std::string(format);

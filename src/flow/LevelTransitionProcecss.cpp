@@ -10,6 +10,7 @@
 #include "src/level/LevelPrefabConfig.h"
 
 #include "engine/core/Debug.h"
+#include "engine/core/GameObject.h"
 #include "engine/resources/Resources.h"
 
 namespace Tarvo::Velorun {
@@ -18,6 +19,8 @@ void LevelTransitionProcecss::Start(Action<> callback) {
     completionCallback = std::move(callback);
     startedLevelResourceLoadOperationsNumber = 2;
     if (Level* level = Level::Current()) level->Clear();
+    // The car drives on the road of the content about to go; it rests until the next grid places it.
+    if (PlayerCarActor* player = PlayerCarActor::Current()) player->gameObject()->SetActive(false);
     LevelSetupUtility::SetupLevelBeforeLoad();
     const LevelConfig* coming = LevelSetupUtility::ComingLevel();
     carLoad = PlayerCarActor::SetupPlayerCar(LevelSetupUtility::CurrentCarAssetName());

@@ -4,6 +4,8 @@
 #include "content/ui/GameCanvas.h"
 #include "src/core/EventManager.h"
 #include "src/core/The.h"
+#include "src/core/TimersManager.h"
+#include "src/core/UpdateLayersManager.h"
 #include "src/core/TypeName.h"
 #include "src/flow/Level.h"
 #include "src/flow/LevelSetupUtility.h"
@@ -11,6 +13,7 @@
 #include "src/progression/LevelChanger.h"
 #include "src/progression/PlayerProfile.h"
 #include "src/progression/RewardsAndProgressionGameParameters.h"
+#include "src/screens/LevelTransitionWindowUI.h"
 #include "src/ui/UIController.h"
 #include "tests/src/level/RaceFixture.h"
 
@@ -46,6 +49,9 @@ protected:
         Engine::PlayerPrefs::ResetForTests();
         Engine::PlayerPrefs::SetDataDirectory(dataDir.string());
         Tarvo::Velorun::PlayerProfile::CreateNew();
+        // Timers run on the common layer, as start-up puts them.
+        Tarvo::TimersManager::EnsureInstanceCreated();
+        Tarvo::UpdateLayersManager::Instance()->AddToLayer(&Tarvo::TimersManager::Instance(), Tarvo::EUpdateLayer::Common);
         loop->AddModule(&ui);
         Tarvo::Velorun::Content::GameCanvas::RegisterAll();
         Tarvo::Velorun::Content::MainScene::Build();
@@ -81,12 +87,12 @@ protected:
 
     // Starts the current level as the start button does and has the player finish in place.
     void RaceTo(int place) {
+        ASSERT_TRUE(WaitFor("StartScreenUI")) << "in front: " << Front();
         Tap("StartArea");
         RunSeconds(0.5f);
         ASSERT_NE(Level::Current(), nullptr) << "the start tap started no level";
         The::EventManager().PlayerFinished.Invoke();
         Level::Current()->SetPlayerCarPlaceInRace(place);
-        RunSeconds(2.5f);
     }
 
     void RunSeconds(float seconds) { RunFrames(static_cast<int>(std::ceil(seconds / 0.02f))); }
@@ -103,6 +109,17 @@ protected:
         for (int i = 0; i < root->childCount(); ++i)
             if (Engine::Transform* found = Named(root->GetChild(i), name)) return found;
         return nullptr;
+    }
+
+    // Runs until `screen` is current, fully shown and uncovered, for at most `seconds`; true when it is.
+    bool WaitFor(const std::string& screen, float seconds = 10.0f) {
+        for (float waited = 0.0f; waited < seconds; waited += 0.02f) {
+            const auto* controller = The::UIController();
+            const auto* cover = controller ? controller->GetWindow<Tarvo::Velorun::UI::LevelTransitionWindowUI>() : nullptr;
+            if (Front() == screen && controller->CurrentUI()->IsShowed() && !(cover && cover->IsActive())) return true;
+            RunFrames(1);
+        }
+        return false;
     }
 
     // A tap on the centre of the named object of the current screen, a frame down and a frame up.

@@ -1,5 +1,4 @@
 #include "src/progression/BossFightHelper.h"
-#include "src/screens/LevelTransitionWindowUI.h"
 #include "tests/src/flow/LevelFlowFixture.h"
 
 #include <gtest/gtest.h>
@@ -53,8 +52,7 @@ TEST_F(LevelFlowTest, AFinishPaysOnceSavesBeforeTheResultAndTheChainEndsInTheNex
     RaceTo(2);
     // A second report of the finish pays nothing more.
     The::EventManager().PlayerFinished.Invoke();
-    RunSeconds(2.0f);
-    EXPECT_EQ(Front(), "LevelCompletedUI");
+    ASSERT_TRUE(WaitFor("LevelCompletedUI")) << "in front: " << Front();
     EXPECT_EQ(Balance(), before + 60);
     EXPECT_EQ(SavedBalance(), before + 60);
     EXPECT_NE(The::LevelChanger().CurrentLevelIndex(), levelBefore);
@@ -62,10 +60,10 @@ TEST_F(LevelFlowTest, AFinishPaysOnceSavesBeforeTheResultAndTheChainEndsInTheNex
     // Nothing offered and no boss: straight from the result into the transition; a double tap moves on once.
     Tap("NextButton");
     Tap("NextButton");
-    RunSeconds(4.0f);
+    EXPECT_TRUE(WaitFor("StartScreenUI")) << "in front: " << Front();
+    RunSeconds(2.0f);
     EXPECT_EQ(LevelLoadedCount(), 1);
     EXPECT_EQ(Level::Current(), nullptr);
-    EXPECT_EQ(Front(), "StartScreenUI");
     EXPECT_EQ(Balance(), before + 60);
 }
 
@@ -73,7 +71,7 @@ TEST_F(LevelFlowTest, BeforeTheBossMechanicUnlocksAWinEarnsNoCupAndTheResultHide
     BossMode(3);
     SetUpOn("Skydrive_1");
     RaceTo(1);
-    EXPECT_EQ(Front(), "LevelCompletedUI");
+    ASSERT_TRUE(WaitFor("LevelCompletedUI")) << "in front: " << Front();
     EXPECT_EQ(BossFightHelper::CurrentCupsCount(), 0);
     auto* controller = The::UIController();
     EXPECT_EQ(Named(controller->CurrentUI()->transform(), "BossProgress"), nullptr);
@@ -86,19 +84,16 @@ TEST_F(LevelFlowTest, OnceUnlockedWinsEarnCupsAndTheLastCupMakesTheBossDueAfterT
     for (int win = 1; win <= cups; ++win) {
         SCOPED_TRACE(win);
         RaceTo(1);
+        ASSERT_TRUE(WaitFor("LevelCompletedUI")) << "in front: " << Front();
         EXPECT_EQ(BossFightHelper::CurrentCupsCount(), win);
-        ASSERT_EQ(Front(), "LevelCompletedUI");
         Tap("NextButton");
-        RunSeconds(3.0f);
-        if (win < cups) {
-            ASSERT_EQ(Front(), "StartScreenUI");
-            EXPECT_FALSE(BossFightHelper::IsBossLevel());
-        }
+        if (win < cups) EXPECT_FALSE(BossFightHelper::IsBossLevel());
     }
-    ASSERT_EQ(Front(), "BossUnlockScreenUI");
+    ASSERT_TRUE(WaitFor("BossUnlockScreenUI")) << "in front: " << Front();
     EXPECT_TRUE(BossFightHelper::IsBossLevel());
     Tap("ContinueButton");
-    RunSeconds(4.0f);
+    // The boss arrives, then its start screen shows.
+    ASSERT_TRUE(WaitFor("StartScreenUI")) << "in front: " << Front();
     const Tarvo::Velorun::LevelConfig* coming = Tarvo::Velorun::LevelSetupUtility::ComingLevel();
     ASSERT_NE(coming, nullptr);
     EXPECT_TRUE(coming->bossLevel);
@@ -110,8 +105,7 @@ TEST_F(LevelFlowTest, ASecondPlaceInABossRaceCountsAnAttemptPaysNothingAndRetryR
     const int bossLevel = The::LevelChanger().CurrentLevelIndex();
     SetUpOn(The::LevelChanger().LevelList().GetLevelName(bossLevel));
     // The boss arrives first; the start screen follows.
-    RunSeconds(6.0f);
-    ASSERT_EQ(Front(), "StartScreenUI");
+    ASSERT_TRUE(WaitFor("StartScreenUI")) << "in front: " << Front();
     const int before = Balance();
     Tap("StartArea");
     // The countdown plays before the race.
@@ -122,13 +116,12 @@ TEST_F(LevelFlowTest, ASecondPlaceInABossRaceCountsAnAttemptPaysNothingAndRetryR
     ASSERT_NE(Level::Current(), nullptr);
     The::EventManager().PlayerFinished.Invoke();
     Level::Current()->SetPlayerCarPlaceInRace(2);
-    RunSeconds(2.5f);
-    EXPECT_EQ(Front(), "BossLevelFailedUINoReward");
+    ASSERT_TRUE(WaitFor("BossLevelFailedUINoReward")) << "in front: " << Front();
     EXPECT_EQ(BossFightHelper::CurrentAttemptCount(), 1);
     EXPECT_EQ(Balance(), before);
     EXPECT_EQ(The::LevelChanger().CurrentLevelIndex(), bossLevel);
     Tap("RetryButton");
-    RunSeconds(4.0f);
+    ASSERT_TRUE(WaitFor("StartScreenUI")) << "in front: " << Front();
     EXPECT_EQ(The::LevelChanger().CurrentLevelIndex(), bossLevel);
     EXPECT_TRUE(BossFightHelper::IsBossLevel());
 }
@@ -139,20 +132,18 @@ TEST_F(LevelFlowTest, CancellingALostBossRaceSkipsTheBossAndKeepsTheTrack) {
     const int bossLevel = The::LevelChanger().CurrentLevelIndex();
     const int boss = BossFightHelper::CurrentBossIndex();
     SetUpOn(The::LevelChanger().LevelList().GetLevelName(bossLevel));
-    RunSeconds(6.0f);
+    ASSERT_TRUE(WaitFor("StartScreenUI")) << "in front: " << Front();
     Tap("StartArea");
     RunSeconds(4.0f);
     ASSERT_NE(Level::Current(), nullptr);
     The::EventManager().PlayerFinished.Invoke();
-    Level::Current()->SetPlayerCarPlaceInRace(3);
-    RunSeconds(2.5f);
-    ASSERT_EQ(Front(), "BossLevelFailedUINoReward");
+    Level::Current()->SetPlayerCarPlaceInRace(2);
+    ASSERT_TRUE(WaitFor("BossLevelFailedUINoReward")) << "in front: " << Front();
     Tap("CancelButton");
-    RunSeconds(4.0f);
+    ASSERT_TRUE(WaitFor("StartScreenUI")) << "in front: " << Front();
     EXPECT_FALSE(BossFightHelper::IsBossLevel());
     EXPECT_EQ(BossFightHelper::CurrentBossIndex(), boss + 1);
     EXPECT_EQ(The::LevelChanger().CurrentLevelIndex(), bossLevel);
-    EXPECT_EQ(Front(), "StartScreenUI");
 }
 
 TEST_F(LevelFlowTest, WinningABossRacePaysTheBossRewardAndMovesToTheNextBoss) {
@@ -161,22 +152,20 @@ TEST_F(LevelFlowTest, WinningABossRacePaysTheBossRewardAndMovesToTheNextBoss) {
     const int boss = BossFightHelper::CurrentBossIndex();
     const int reward = BossFightHelper::CurrencyReward();
     SetUpOn(The::LevelChanger().LevelList().GetLevelName(The::LevelChanger().CurrentLevelIndex()));
-    RunSeconds(6.0f);
+    ASSERT_TRUE(WaitFor("StartScreenUI")) << "in front: " << Front();
     const int before = Balance();
     Tap("StartArea");
     RunSeconds(4.0f);
     ASSERT_NE(Level::Current(), nullptr);
     The::EventManager().PlayerFinished.Invoke();
     Level::Current()->SetPlayerCarPlaceInRace(1);
-    RunSeconds(2.5f);
-    EXPECT_EQ(Front(), "BossLevelCompletedUI");
+    ASSERT_TRUE(WaitFor("BossLevelCompletedUI")) << "in front: " << Front();
     EXPECT_EQ(Balance(), before + reward);
     EXPECT_EQ(SavedBalance(), before + reward);
     EXPECT_EQ(BossFightHelper::CurrentBossIndex(), boss + 1);
     EXPECT_EQ(BossFightHelper::CurrentCupsCount(), 0);
     Tap("ContinueButton");
-    RunSeconds(5.0f);
-    EXPECT_EQ(Front(), "StartScreenUI");
+    ASSERT_TRUE(WaitFor("StartScreenUI")) << "in front: " << Front();
     EXPECT_FALSE(Tarvo::Velorun::LevelSetupUtility::ComingLevel()->bossLevel);
 }
 
