@@ -127,16 +127,16 @@ TEST(BaseUpdateSystemPassTest, RegistrationChangesDuringAPassLeaveTheOtherEntrie
     for (const RegistrationDuringAPass& test : cases) {
         SCOPED_TRACE(test.what);
         std::vector<Entry> passLog;
-        RecordingUpdatable pa{"a", passLog};
-        RecordingUpdatable pb{"b", passLog};
-        RecordingUpdatable pc{"c", passLog};
+        RecordingUpdatable a{"a", passLog};
+        RecordingUpdatable b{"b", passLog};
+        RecordingUpdatable c{"c", passLog};
         SimpleUpdater passLayer;
-        for (RecordingUpdatable* entry : {&pa, &pb, &pc}) passLayer.AddToUpdate(entry);
+        for (RecordingUpdatable* entry : {&a, &b, &c}) passLayer.AddToUpdate(entry);
         bool done = false;
-        pb.onUpdate = [&] {
+        b.onUpdate = [&] {
             if (done) return;
             done = true;
-            test.duringB(passLayer, pa, pb, pc);
+            test.duringB(passLayer, a, b, c);
         };
         const auto passNames = [&] {
             std::vector<std::string> names;
@@ -167,6 +167,13 @@ TEST_F(BaseUpdateSystemTest, AThrowingEntryStopsThePass) {
     EXPECT_THROW(layer.UpdateObject(0.1f), std::runtime_error);
     EXPECT_EQ(Names(), std::vector<std::string>{"a"});
     EXPECT_TRUE(layer.Contains(&b));
+    // The pass is over all the same: registering again afterwards works as between any two passes.
+    a.onUpdate = nullptr;
+    layer.RemoveFromUpdate(&a);
+    layer.AddToUpdate(&a);
+    log.clear();
+    layer.UpdateObject(0.1f);
+    EXPECT_EQ(Names(), (std::vector<std::string>{"b", "a"}));
 }
 
 TEST_F(BaseUpdateSystemTest, RemovingAnUnknownObjectDoesNothing) {
