@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -90,16 +91,64 @@ TEST_F(BaseUpdateSystemTest, AnObjectAddedDuringAPassRunsInThatPass) {
     EXPECT_EQ(Names(), (std::vector<std::string>{"a", "b"}));
 }
 
-TEST_F(BaseUpdateSystemTest, RemovingAnEarlierEntryDuringAPassSkipsTheOneThatMovesIn) {
-    layer.AddToUpdate(&a);
-    layer.AddToUpdate(&b);
-    layer.AddToUpdate(&c);
-    b.onUpdate = [this] { layer.RemoveFromUpdate(&a); };
-    layer.UpdateObject(0.1f);
-    EXPECT_EQ(Names(), (std::vector<std::string>{"a", "b"}));
-    log.clear();
-    layer.UpdateObject(0.1f);
-    EXPECT_EQ(Names(), (std::vector<std::string>{"b", "c"}));
+// What b does during its update in the first pass, and who runs in that pass and the next. Whatever b
+// does to the list, nobody else loses or repeats a turn.
+struct RegistrationDuringAPass {
+    const char* what;
+    std::function<void(SimpleUpdater&, RecordingUpdatable& a, RecordingUpdatable& b, RecordingUpdatable& c)> duringB;
+    std::vector<std::string> firstPass;
+    std::vector<std::string> secondPass;
+};
+
+TEST(BaseUpdateSystemPassTest, RegistrationChangesDuringAPassLeaveTheOtherEntriesTheirTurns) {
+    const std::vector<RegistrationDuringAPass> cases = {
+        {"removes an earlier entry", [](SimpleUpdater& l, auto& a, auto&, auto&) { l.RemoveFromUpdate(&a); },
+         {"a", "b", "c"}, {"b", "c"}},
+        {"removes itself", [](SimpleUpdater& l, auto&, auto& b, auto&) { l.RemoveFromUpdate(&b); },
+         {"a", "b", "c"}, {"a", "c"}},
+        {"removes a later entry", [](SimpleUpdater& l, auto&, auto&, auto& c) { l.RemoveFromUpdate(&c); },
+         {"a", "b"}, {"a", "b"}},
+        {"removes an earlier entry and puts it back",
+         [](SimpleUpdater& l, auto& a, auto&, auto&) { l.RemoveFromUpdate(&a); l.AddToUpdate(&a); },
+         {"a", "b", "c"}, {"b", "c", "a"}},
+        {"removes itself and comes back",
+         [](SimpleUpdater& l, auto&, auto& b, auto&) { l.RemoveFromUpdate(&b); l.AddToUpdate(&b); },
+         {"a", "b", "c"}, {"a", "c", "b"}},
+        {"removes a later entry and puts it back",
+         [](SimpleUpdater& l, auto&, auto&, auto& c) { l.RemoveFromUpdate(&c); l.AddToUpdate(&c); },
+         {"a", "b", "c"}, {"a", "b", "c"}},
+        {"re-adds an entry still registered", [](SimpleUpdater& l, auto& a, auto&, auto&) { l.AddToUpdate(&a); },
+         {"a", "b", "c"}, {"a", "b", "c"}},
+        {"clears the layer and registers a later entry again",
+         [](SimpleUpdater& l, auto&, auto&, auto& c) { l.Clear(); l.AddToUpdate(&c); }, {"a", "b", "c"}, {"c"}},
+        {"clears the layer and comes back", [](SimpleUpdater& l, auto&, auto& b, auto&) { l.Clear(); l.AddToUpdate(&b); },
+         {"a", "b"}, {"b"}},
+    };
+    for (const RegistrationDuringAPass& test : cases) {
+        SCOPED_TRACE(test.what);
+        std::vector<Entry> passLog;
+        RecordingUpdatable a{"a", passLog};
+        RecordingUpdatable b{"b", passLog};
+        RecordingUpdatable c{"c", passLog};
+        SimpleUpdater passLayer;
+        for (RecordingUpdatable* entry : {&a, &b, &c}) passLayer.AddToUpdate(entry);
+        bool done = false;
+        b.onUpdate = [&] {
+            if (done) return;
+            done = true;
+            test.duringB(passLayer, a, b, c);
+        };
+        const auto passNames = [&] {
+            std::vector<std::string> names;
+            for (const Entry& entry : passLog) names.push_back(entry.name);
+            passLog.clear();
+            return names;
+        };
+        passLayer.UpdateObject(0.1f);
+        EXPECT_EQ(passNames(), test.firstPass);
+        passLayer.UpdateObject(0.1f);
+        EXPECT_EQ(passNames(), test.secondPass);
+    }
 }
 
 TEST_F(BaseUpdateSystemTest, ClearingDuringAPassEndsIt) {
@@ -118,6 +167,13 @@ TEST_F(BaseUpdateSystemTest, AThrowingEntryStopsThePass) {
     EXPECT_THROW(layer.UpdateObject(0.1f), std::runtime_error);
     EXPECT_EQ(Names(), std::vector<std::string>{"a"});
     EXPECT_TRUE(layer.Contains(&b));
+    // The pass is over all the same: registering again afterwards works as between any two passes.
+    a.onUpdate = nullptr;
+    layer.RemoveFromUpdate(&a);
+    layer.AddToUpdate(&a);
+    log.clear();
+    layer.UpdateObject(0.1f);
+    EXPECT_EQ(Names(), (std::vector<std::string>{"b", "a"}));
 }
 
 TEST_F(BaseUpdateSystemTest, RemovingAnUnknownObjectDoesNothing) {

@@ -89,7 +89,8 @@ TEST_F(IUpdaterExtensionsTest, ACallbackMayLeaveItsLayerAndChainAnotherCall) {
     IUpdaterExtensions::CallActionDelayed(layer, 0.1f, [this] {
         ++fired;
         layer.Clear();
-        IUpdaterExtensions::CallActionDelayed(layer, 0.1f, [this] { ++fired; });
+        // Registered during the pass, the chained call is advanced in it already.
+        IUpdaterExtensions::CallActionDelayed(layer, 0.15f, [this] { ++fired; });
     });
     layer.UpdateObject(0.1f);
     EXPECT_EQ(fired, 1);
