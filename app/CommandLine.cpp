@@ -28,6 +28,7 @@ const char* Usage() {
            "  --levels N         with --autoplay: play N levels in a row through every screen, one JSON line each\n"
            "  --first-person     watch the race from the driver's seat\n"
            "  --screenshot FILE  write a PNG of the last frame to FILE (needs a window)\n"
+           "  --screenshots DIR  with --levels and a window: a PNG of every screen the first time it is up\n"
            "  --debug-menu       load the debug tools at start-up\n"
            "  --help             show this text\n";
 }
@@ -69,6 +70,7 @@ std::optional<CommandLine> ParseCommandLine(const std::vector<std::string>& args
         else if (arg == "--data-dir") ok = text(line.dataDir);
         else if (arg == "--race") ok = text(line.race);
         else if (arg == "--screenshot") ok = text(line.screenshot);
+        else if (arg == "--screenshots") ok = text(line.screenshotsDir);
         else if (arg == "--language") {
             ok = text(line.language);
             if (ok && line.language != "zh" && line.language != "en") {
@@ -84,6 +86,10 @@ std::optional<CommandLine> ParseCommandLine(const std::vector<std::string>& args
     }
     if (!line.screenshot.empty() && line.frames <= 0) {
         error = "--screenshot needs --frames N: the picture is taken at frame N";
+        return std::nullopt;
+    }
+    if (!line.screenshotsDir.empty() && (line.levels == 0 || line.headless)) {
+        error = "--screenshots needs --levels N and a window";
         return std::nullopt;
     }
     if (line.levels > 0 && (!line.autoplay || !line.race.empty())) {

@@ -24,6 +24,8 @@ struct CommandLine {
     bool firstPerson = false;
     // PNG written at the last frame of a windowed run.
     std::string screenshot;
+    // With --levels and a window: a PNG of every screen the first time it is up, in this folder.
+    std::string screenshotsDir;
     // "zh" or "en"; empty keeps the publisher SDK's language.
     std::string language;
 };

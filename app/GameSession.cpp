@@ -128,6 +128,11 @@ int RunGame(const CommandLine& line) {
         if (renderer) loop.AddModule(renderer.get());
         Tarvo::Velorun::Content::RegisterGameContent();
         if (line.levels > 0) player = std::make_unique<ScriptedPlayer>(finger, line.levels);
+        if (player && renderer && !line.screenshotsDir.empty()) {
+            std::error_code made;
+            std::filesystem::create_directories(line.screenshotsDir, made);
+            player->TakeScreenshots(line.screenshotsDir, [shooter = renderer.get()](const std::string& path) { shooter->RequestScreenshot(path); });
+        }
         Engine::SceneManager::LoadSceneImmediate(Tarvo::Velorun::Content::StartupSceneName);
         int framesRun = 0;
         if (renderer && !line.screenshot.empty() && frames > 0) {

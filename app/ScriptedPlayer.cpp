@@ -3,6 +3,7 @@
 #include "src/core/EventManager.h"
 #include "src/core/The.h"
 #include "src/core/TypeName.h"
+#include "src/flow/BossCutScene.h"
 #include "src/flow/Level.h"
 #include "src/progression/BossFightHelper.h"
 #include "src/progression/PlayerProfile.h"
@@ -30,6 +31,10 @@ using Tarvo::Velorun::UI::UIController;
 // A screen that shows its taps again after this long without moving on (a tap during its last animation frame).
 constexpr float RetapSeconds = 2.0f;
 constexpr float RaceTimeLimitSeconds = 600.0f;
+// How long a screen is up before its picture: the race a few seconds in, a window once it has settled.
+constexpr float RacePictureSeconds = 5.0f;
+constexpr float WindowPictureSeconds = 0.6f;
+constexpr float ArrivalPictureSeconds = 2.5f;
 
 Engine::Transform* FindByName(Engine::Transform* root, const std::string& name) {
     if (root->gameObject()->name() == name && root->gameObject()->activeInHierarchy()) return root;
@@ -46,6 +51,21 @@ ScriptedPlayer::ScriptedPlayer(Engine::ScriptedInput& scriptedFinger, int levels
     events.PlayerFinished.Subscribe(Action<>(this, &ScriptedPlayer::OnPlayerFinished));
     events.PlayerCurrencyIncoming.Subscribe(
         Action<int, int, Tarvo::Velorun::ECurrencyIncomeSource>(this, &ScriptedPlayer::OnCurrencyIncoming));
+}
+
+void ScriptedPlayer::TakeScreenshots(std::string directory, Screenshot shoot) {
+    screenshotDirectory = std::move(directory);
+    screenshot = std::move(shoot);
+}
+
+bool ScriptedPlayer::Photograph(const std::string& screen, float shownFor) {
+    if (!screenshot || screen.empty() || photographed.count(screen)) return false;
+    const float wait = screen == "GameplayScreenUI" ? RacePictureSeconds : WindowPictureSeconds;
+    if (shownFor < wait) return true;
+    photographed.insert(screen);
+    screenshot(screenshotDirectory + "/" + screen + ".png");
+    // The picture is of this frame: the tap waits for the next.
+    return true;
 }
 
 ScriptedPlayer::~ScriptedPlayer() {
@@ -77,12 +97,20 @@ void ScriptedPlayer::Step(Engine::ScriptedInput& input) {
         frontScreen = screen;
         frontSince = now;
         tappedFront = false;
+        shownSince.clear();
         NoteScreen(screen);
         if (Done()) return;
     }
     const Level* level = Level::Current();
     const bool racing = level && !level->IsCompleted();
     Race(input, racing);
+    if (const auto* cutScene = Tarvo::Velorun::BossCutScene::Current(); cutScene && cutScene->IsArriving()) {
+        if (arrivalSince < 0.0f) arrivalSince = now;
+        Photograph("BossCutScene", now - arrivalSince - ArrivalPictureSeconds + WindowPictureSeconds);
+    } else {
+        arrivalSince = -1.0f;
+    }
+    if (racing && screen == "GameplayScreenUI") Photograph(screen, now - frontSince);
     if (racing) {
         if (now - frontSince > RaceTimeLimitSeconds) Fail("the race on " + record.level + " did not finish in 600 s");
         return;
@@ -94,7 +122,10 @@ void ScriptedPlayer::Step(Engine::ScriptedInput& input) {
     const UIController* ui = Tarvo::The::UIController();
     const auto* window = ui ? ui->CurrentUI() : nullptr;
     const bool overlaid = screen != (window ? Tarvo::TypeNameOf(*window) : std::string());
+    if (overlaid && screen == "LevelTransitionWindowUI") Photograph(screen, now - frontSince);
     if (!window || overlaid || !window->IsShowed()) return;
+    if (!shownSince.count(screen)) shownSince[screen] = now;
+    if (Photograph(screen, now - shownSince[screen])) return;
     if (tappedFront && now - lastTap < RetapSeconds) return;
     TapFor(input, screen);
     lastTap = now;

@@ -2,6 +2,9 @@
 
 #include "src/input/Autopilot.h"
 
+#include <functional>
+#include <map>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -26,7 +29,12 @@ class ScriptedPlayer {
 public:
     static constexpr float StuckSeconds = 30.0f;
 
+    using Screenshot = std::function<void(const std::string& path)>;
+
     ScriptedPlayer(Engine::ScriptedInput& finger, int levels);
+    // Takes one picture of every screen the first time it is up, as <directory>/<screen>.png, before
+    // tapping on it; the race's HUD a few seconds in, the boss's arrival halfway through.
+    void TakeScreenshots(std::string directory, Screenshot shoot);
     ~ScriptedPlayer();
     ScriptedPlayer(const ScriptedPlayer&) = delete;
     ScriptedPlayer& operator=(const ScriptedPlayer&) = delete;
@@ -54,6 +62,8 @@ private:
     void TapFor(Engine::ScriptedInput& input, const std::string& screen);
     // The name of what to tap on a screen; empty when the screen takes no tap (it moves on by itself).
     static std::string ButtonFor(const std::string& screen);
+    // True while the screen in front still waits for its picture, and in the frame it is taken.
+    bool Photograph(const std::string& screen, float shownFor);
     void FinishLevel();
     void Fail(const std::string& reason);
 
@@ -72,6 +82,12 @@ private:
     bool releaseNext = false;
     bool raceSeen = false;
     std::string failure;
+    std::string screenshotDirectory;
+    Screenshot screenshot;
+    std::set<std::string> photographed;
+    // When the screen in front was first seen fully shown.
+    std::map<std::string, float> shownSince;
+    float arrivalSince = -1.0f;
 };
 
 } // namespace Velorun
