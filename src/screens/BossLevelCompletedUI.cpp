@@ -1,5 +1,7 @@
 #include "src/screens/BossLevelCompletedUI.h"
 
+#include "src/screens/RewardCoins.h"
+
 #include "engine/core/Debug.h"
 #include "engine/ui/Text.h"
 #include "src/widgets/AnimatedButton.h"
@@ -36,11 +38,9 @@ void BossLevelCompletedUI::Finish() {
 }
 
 Engine::Routine BossLevelCompletedUI::CountUpAndFinish(std::shared_ptr<Parameters> parameters) {
-    if (currencyAnimator) currencyAnimator->PlayCurrency(CoinsFlown);
-    const int from = currentCurrency;
-    currentCurrency = from + parameters->currencyReward;
-    if (currencyIndicator) currencyIndicator->SetValueAnimated(from, currentCurrency, CoinsDuration);
-    co_await Engine::Seconds(CoinsDuration);
+    currentCurrency =
+        RewardCoins::Play(currencyAnimator.Get(), currencyIndicator.Get(), currentCurrency, parameters->currencyReward);
+    co_await Engine::Seconds(RewardCoins::CoinsDuration);
     if (parameters->onFinish) parameters->onFinish();
 }
 

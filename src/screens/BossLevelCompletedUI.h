@@ -27,8 +27,6 @@ public:
         Action<> onFinish;
     };
 
-    static constexpr int CoinsFlown = 15;
-    static constexpr float CoinsDuration = 1.0f;
 
     Engine::Ref<CurrencyAnimator> currencyAnimator;
     Engine::Ref<PlayerCurrencyIndicator> currencyIndicator;

@@ -1,5 +1,7 @@
 #include "src/screens/LevelCompletedUI.h"
 
+#include "src/screens/RewardCoins.h"
+
 #include "engine/core/GameObject.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
@@ -58,11 +60,9 @@ void LevelCompletedUI::Finish() {
 }
 
 Engine::Routine LevelCompletedUI::RewardSequence(std::shared_ptr<Parameters> parameters) {
-    if (currencyAnimator) currencyAnimator->PlayCurrency(CoinsFlown);
-    const int from = currentCurrency;
-    currentCurrency = from + parameters->currencyReward;
-    if (currencyIndicator) currencyIndicator->SetValueAnimated(from, currentCurrency, CoinsDuration);
-    co_await Engine::Seconds(CoinsDuration);
+    currentCurrency =
+        RewardCoins::Play(currencyAnimator.Get(), currencyIndicator.Get(), currentCurrency, parameters->currencyReward);
+    co_await Engine::Seconds(RewardCoins::CoinsDuration);
 
     if (parameters->placeInRace <= 1 && parameters->bossActive) {
         if (cupAnimator) cupAnimator->PlayCurrency(1);

@@ -42,8 +42,6 @@ public:
         Action<> onFinish;
     };
 
-    static constexpr int CoinsFlown = 15;
-    static constexpr float CoinsDuration = 1.0f;
     static constexpr float CupDuration = 1.0f;
 
     Localization::LocalizedText currencyRewardTextFormat{"level_completed_reward", "Reward: {0}"};

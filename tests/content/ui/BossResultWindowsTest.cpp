@@ -1,6 +1,7 @@
 #include "engine/ui/Text.h"
 #include "src/screens/BossLevelCompletedUI.h"
 #include "src/screens/BossLevelFailedUINoReward.h"
+#include "src/screens/RewardCoins.h"
 #include "tests/content/ui/ResultWindowsFixture.h"
 
 #include <string>
@@ -10,6 +11,7 @@ namespace ResultWindowsTest {
 namespace {
 
 using Tarvo::Velorun::UI::BossLevelCompletedUI;
+using Tarvo::Velorun::UI::RewardCoins;
 using Tarvo::Velorun::UI::BossLevelFailedUINoReward;
 
 using BossLevelCompletedUITest = ResultWindowsFixture;
@@ -29,7 +31,7 @@ TEST_F(BossLevelCompletedUITest, ContinueCountsTheRewardUpFromTheTapAndFinishesO
     Tap("ContinueButton");
     const float doneAt = SecondsUntil([&] { return finished > 0; });
     // The tap itself starts the count, not the end of the press.
-    EXPECT_NEAR(doneAt, BossLevelCompletedUI::CoinsDuration - 0.02f, 0.05f);
+    EXPECT_NEAR(doneAt, RewardCoins::CoinsDuration - 0.02f, 0.05f);
     EXPECT_EQ(label("CurrencyLabel"), "2500");
     RunSeconds(2.0f);
     EXPECT_EQ(finished, 1);

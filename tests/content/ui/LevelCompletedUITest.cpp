@@ -4,6 +4,7 @@
 #include "src/core/StringFormat.h"
 #include "src/localization/LocalizedText.h"
 #include "src/progression/BossFightHelper.h"
+#include "src/screens/RewardCoins.h"
 #include "src/screens/LevelCompletedUI.h"
 #include "src/widgets/BossUnlockProgressBar.h"
 #include "src/widgets/ButtonDefaultClickAnimation.h"
@@ -18,6 +19,7 @@ namespace {
 using Tarvo::Velorun::BossFightHelper;
 using Tarvo::Velorun::UI::ButtonDefaultClickAnimation;
 using Tarvo::Velorun::UI::LevelCompletedUI;
+using Tarvo::Velorun::UI::RewardCoins;
 using Tarvo::Velorun::UI::ProgressStickItem;
 
 constexpr float Press = ButtonDefaultClickAnimation::Duration;
@@ -73,9 +75,9 @@ TEST_F(LevelCompletedUITest, AWinnerWithBossesSeesTheBarOneCupShortUntilTheCupAr
     EXPECT_EQ(FlyingIcons("CoinFlights"), 0) << "the coins wait for the press to end";
     const float coinsAt = SecondsUntil([&] { return FlyingIcons("CoinFlights") > 0; });
     EXPECT_NEAR(coinsAt, Press, Slack);
-    EXPECT_EQ(FlyingIcons("CoinFlights"), LevelCompletedUI::CoinsFlown);
+    EXPECT_EQ(FlyingIcons("CoinFlights"), RewardCoins::CoinsFlown);
     const float cupAt = SecondsUntil([&] { return FlyingIcons("CupFlights") > 0; });
-    EXPECT_NEAR(cupAt, LevelCompletedUI::CoinsDuration, Slack);
+    EXPECT_NEAR(cupAt, RewardCoins::CoinsDuration, Slack);
     EXPECT_EQ(Label("CurrencyLabel"), "1100");
     EXPECT_EQ(CupsShown(), 1);
     const float doneAt = SecondsUntil([&] { return finished > 0; });
@@ -106,7 +108,7 @@ TEST_F(LevelCompletedUITest, WithoutACupToFlyTheSequenceEndsAboutOneSecondAfterT
         EXPECT_EQ(window->bossProgress->gameObject()->activeSelf(), c.barShown) << c.what;
         Tap("NextButton");
         const float doneAt = SecondsUntil([&] { return finished > 0; });
-        EXPECT_NEAR(doneAt, Press + LevelCompletedUI::CoinsDuration, 2 * Slack) << c.what;
+        EXPECT_NEAR(doneAt, Press + RewardCoins::CoinsDuration, 2 * Slack) << c.what;
         EXPECT_EQ(FlyingIcons("CupFlights"), 0) << c.what;
         EXPECT_EQ(CupsShown(), c.cupsShown) << c.what;
         EXPECT_EQ(Label("CurrencyLabel"), "1060") << c.what;
@@ -123,8 +125,8 @@ TEST_F(LevelCompletedUITest, ARewardOfNothingStillFliesFifteenCoinsAndWaits) {
     window = ShowScreen<LevelCompletedUI>(Result(3, false, 0, 0));
     Tap("NextButton");
     SecondsUntil([&] { return FlyingIcons("CoinFlights") > 0; });
-    EXPECT_EQ(FlyingIcons("CoinFlights"), LevelCompletedUI::CoinsFlown);
-    RunSeconds(LevelCompletedUI::CoinsDuration - 2 * Slack);
+    EXPECT_EQ(FlyingIcons("CoinFlights"), RewardCoins::CoinsFlown);
+    RunSeconds(RewardCoins::CoinsDuration - 2 * Slack);
     EXPECT_EQ(finished, 0);
     RunSeconds(3 * Slack);
     EXPECT_EQ(finished, 1);
