@@ -93,16 +93,14 @@ void ScriptedPlayer::Step(Engine::ScriptedInput& input) {
     if (Done() || Failed()) return;
     const float now = Engine::Time::time();
     const std::string screen = FrontScreen();
-    if (screen != frontScreen) {
-        frontScreen = screen;
-        frontSince = now;
+    const Level* level = Level::Current();
+    const bool racing = level && !level->IsCompleted();
+    if (front.Observe(screen, racing, now)) {
         tappedFront = false;
         shownSince.clear();
         NoteScreen(screen);
         if (Done()) return;
     }
-    const Level* level = Level::Current();
-    const bool racing = level && !level->IsCompleted();
     Race(input, racing);
     if (const auto* cutScene = Tarvo::Velorun::BossCutScene::Current(); cutScene && cutScene->IsArriving()) {
         if (arrivalSince < 0.0f) arrivalSince = now;
@@ -112,10 +110,10 @@ void ScriptedPlayer::Step(Engine::ScriptedInput& input) {
     }
     if (racing && screen == "GameplayScreenUI") Photograph(screen, now - frontSince);
     if (racing) {
-        if (now - frontSince > RaceTimeLimitSeconds) Fail("the race on " + record.level + " did not finish in 600 s");
+        if (front.Seconds(now) > RaceTimeLimitSeconds) Fail("the race on " + record.level + " did not finish in 600 s");
         return;
     }
-    if (now - frontSince > StuckSeconds) {
+    if (front.Seconds(now) > StuckSeconds) {
         Fail("the screen " + (screen.empty() ? std::string("(none)") : screen) + " took no tap and did not move on for 30 s");
         return;
     }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/FrontScreenWatch.h"
 #include "src/input/Autopilot.h"
 
 #include <functional>
@@ -24,7 +25,8 @@ namespace Velorun {
 // the result screens with a fixed policy, waits out the transition, and prints one JSON line per level.
 // Policy: the start screen's start area; "next" and "continue" on every result and unlock screen; on a
 // lost boss race "retry" after the first attempt and "cancel" (skip the boss) after the second. A screen that stays
-// current for StuckSeconds of game time without moving on fails the run and is named.
+// current for StuckSeconds of game time without moving on, counted from the end of any race under it, fails the
+// run and is named.
 class ScriptedPlayer {
 public:
     static constexpr float StuckSeconds = 30.0f;
@@ -75,12 +77,10 @@ private:
     int levelsToPlay = 0;
     int levelsPlayed = 0;
     LevelRecord record;
-    std::string frontScreen;
-    float frontSince = 0.0f;
+    FrontScreenWatch front;
     bool tappedFront = false;
     float lastTap = 0.0f;
     bool releaseNext = false;
-    bool raceSeen = false;
     std::string failure;
     std::string screenshotDirectory;
     Screenshot screenshot;
