@@ -81,7 +81,10 @@ std::string ScriptedPlayer::FrontScreen() const {
     if (!ui) return {};
     if (const auto* transition = ui->GetWindow<Tarvo::Velorun::UI::LevelTransitionWindowUI>(); transition && transition->IsActive())
         return Tarvo::TypeNameOf(*transition);
-    return ui->CurrentUI() ? Tarvo::TypeNameOf(*ui->CurrentUI()) : std::string();
+    // A boss arrives with no window up: the cut-scene is what the player sees.
+    if (const auto* cutScene = Tarvo::Velorun::BossCutScene::Current(); cutScene && cutScene->IsArriving()) return "BossCutScene";
+    const auto* current = ui->CurrentUI();
+    return current && current->IsActive() ? Tarvo::TypeNameOf(*current) : std::string();
 }
 
 void ScriptedPlayer::Step(Engine::ScriptedInput& input) {
@@ -102,13 +105,8 @@ void ScriptedPlayer::Step(Engine::ScriptedInput& input) {
         if (Done()) return;
     }
     Race(input, racing);
-    if (const auto* cutScene = Tarvo::Velorun::BossCutScene::Current(); cutScene && cutScene->IsArriving()) {
-        if (arrivalSince < 0.0f) arrivalSince = now;
-        Photograph("BossCutScene", now - arrivalSince - ArrivalPictureSeconds + WindowPictureSeconds);
-    } else {
-        arrivalSince = -1.0f;
-    }
-    if (racing && screen == "GameplayScreenUI") Photograph(screen, now - frontSince);
+    if (screen == "BossCutScene") Photograph(screen, front.Seconds(now) - ArrivalPictureSeconds + WindowPictureSeconds);
+    if (racing && screen == "GameplayScreenUI") Photograph(screen, front.Seconds(now));
     if (racing) {
         if (front.Seconds(now) > RaceTimeLimitSeconds) Fail("the race on " + record.level + " did not finish in 600 s");
         return;
@@ -120,7 +118,7 @@ void ScriptedPlayer::Step(Engine::ScriptedInput& input) {
     const UIController* ui = Tarvo::The::UIController();
     const auto* window = ui ? ui->CurrentUI() : nullptr;
     const bool overlaid = screen != (window ? Tarvo::TypeNameOf(*window) : std::string());
-    if (overlaid && screen == "LevelTransitionWindowUI") Photograph(screen, now - frontSince);
+    if (overlaid && screen == "LevelTransitionWindowUI") Photograph(screen, front.Seconds(now));
     if (!window || overlaid || !window->IsShowed()) return;
     if (!shownSince.count(screen)) shownSince[screen] = now;
     if (Photograph(screen, now - shownSince[screen])) return;
@@ -141,7 +139,7 @@ void ScriptedPlayer::Race(Engine::ScriptedInput& input, bool racing) {
     if (racing && !autopilot.IsEngaged()) {
         autopilot.Engage();
         record.level = Level::Current()->Config().levelPrefabName;
-        record.boss = Level::Current()->Config().bossLevel;
+        record.boss = Level::Current()->IsBossRace();
     }
     if (!racing && autopilot.IsEngaged()) {
         autopilot.Disengage();

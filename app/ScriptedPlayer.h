@@ -87,7 +87,6 @@ private:
     std::set<std::string> photographed;
     // When the screen in front was first seen fully shown.
     std::map<std::string, float> shownSince;
-    float arrivalSince = -1.0f;
 };
 
 } // namespace Velorun

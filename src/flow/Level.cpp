@@ -51,7 +51,8 @@ PlayerProfile* Profile() { return PlayerProfile::Current(); }
 
 } // namespace
 
-Level::Level(const LevelConfig& config) : levelConfig(config), self(std::make_shared<Level*>(this)) {}
+Level::Level(const LevelConfig& config)
+    : levelConfig(config), bossRace(BossFightHelper::IsBossLevel()), self(std::make_shared<Level*>(this)) {}
 
 Level::~Level() {
     if (RaceInProgress::Current() == this) RaceInProgress::SetCurrent(nullptr);
@@ -166,7 +167,7 @@ void Level::Complete() {
     if (CameraAnimator* camera = The::CameraAnimator()) camera->ClearCameraBehaviour();
     The::InputController().SetIdleInputModule();
     const bool bossesWereUnlocked = BossFightHelper::IsBossesMechanicsUnlocked();
-    const bool successfully = !levelConfig.bossLevel || PlayerCarPlaceInRace() == 1;
+    const bool successfully = !bossRace || PlayerCarPlaceInRace() == 1;
     The::LevelChanger().OnLevelCompleted(successfully);
     The::EventManager().LevelCompleted.Invoke();
     if (BossCutScene* cutScene = BossCutScene::Current()) cutScene->Hide();
@@ -180,7 +181,7 @@ void Level::Complete() {
 
 void Level::OnLevelCompletedInBossMetaMode(bool isBossesMechanicsWasUnlockedBeforeCompletionOfLastLevel) {
     const int place = PlayerCarPlaceInRace();
-    if (levelConfig.bossLevel) {
+    if (bossRace) {
         BossFightHelper::CountBossAttempt();
         if (place == 1) {
             if (PlayerProfile* profile = Profile()) profile->AddCurrency(BossFightHelper::CurrencyReward(), ECurrencyIncomeSource::BossLevelWin);

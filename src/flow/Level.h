@@ -35,6 +35,7 @@ public:
     int GetPlayerCurrencyRewardAmountInCommonRace() const;
 
     const LevelConfig& Config() const { return levelConfig; }
+    bool IsBossRace() const { return bossRace; }
     const CarPositionsTracker* Tracker() const { return carPositionsTracker.get(); }
     bool IsCameraFirstPerson() const { return isCameraFirstPerson; }
     void SetPlayerCarPlaceInRace(int place);
@@ -64,6 +65,8 @@ private:
     Action<> Later(Step step);
 
     LevelConfig levelConfig;
+    // Raced against the due boss: decided when the race starts, as the boss progress then says.
+    bool bossRace = false;
     std::unique_ptr<CarPositionsTracker> carPositionsTracker;
     std::unique_ptr<CameraStaticBehaviour> startScreenPose;
     // Third person, then first person; made once, since a running blend may still point at either.

@@ -12,6 +12,7 @@
 #include "src/level/LevelLighting.h"
 #include "src/level/LevelPrefabConfig.h"
 #include "src/progression/BossBank.h"
+#include "src/progression/BossFightHelper.h"
 #include "src/progression/CarTier.h"
 #include "src/progression/LevelChanger.h"
 #include "src/progression/PlayerProfile.h"
@@ -57,6 +58,8 @@ std::string LevelSetupUtility::CurrentCarAssetName() {
 
 const LevelConfig* LevelSetupUtility::ComingLevel() { return The::LevelChanger().GetCurrentLevelConfig(); }
 
+bool LevelSetupUtility::IsComingLevelBoss() { return BossFightHelper::IsBossLevel(); }
+
 void LevelSetupUtility::PerfromInitialSetup() {
     GameUtils::Initialize();
     PlayerCarActor::PerfromInitialSetup(CurrentCarAssetName());
@@ -90,15 +93,14 @@ void LevelSetupUtility::SetupLevelBeforeLoad() {
     if (!level) return;
     GameUtils::Initialize();
     BotCarsLoader& bots = BotCarsLoader::Instance();
-    if (!level->bossLevel) {
+    if (!IsComingLevelBoss()) {
         bots.PrepareBotCars(BotsNumberOnLevelCalculationUtility::GetBotsNumberOnLevel(*level));
         return;
     }
-    // The level's own boss: the level choice gives the due boss's level, and a level picked by hand keeps its boss.
-    if (const BossParameters* boss = The::BossBank().GetBoss(level->boss)) {
+    if (const BossParameters* boss = BossFightHelper::CurrentBoss()) {
         bots.PrepareBossCar(*boss);
     } else {
-        Engine::Debug::LogError("Boss level '" + level->levelPrefabName + "' races a boss that is not in the boss bank");
+        Engine::Debug::LogError("The due boss is not in the boss bank: the boss race has no rival");
         bots.PrepareBotCars(0);
     }
 }
@@ -119,8 +121,8 @@ void LevelSetupUtility::SetupLevelAfterLoad() {
     CameraAnimator* camera = The::CameraAnimator();
     PlayerCarActor* player = PlayerCarActor::Current();
     BossCutScene* cutScene = BossCutScene::Current();
-    CarActor* boss = level->bossLevel ? BotCarsLoader::Instance().CurrentBossCar() : nullptr;
-    if (level->bossLevel && cutScene && player && boss) {
+    CarActor* boss = IsComingLevelBoss() ? BotCarsLoader::Instance().CurrentBossCar() : nullptr;
+    if (cutScene && player && boss) {
         cutScene->SetData(content, player, boss);
         cutScene->PlayArrive(&LevelSetupUtility::OnArriveFinish);
         if (camera)

@@ -24,6 +24,9 @@ public:
     static std::string CurrentCarAssetName();
     // The level the next start races on; null when the level list cannot give one.
     static const LevelConfig* ComingLevel();
+    // The next race is against the due boss (the saved boss progress says so). A boss level's track raced
+    // after its boss was skipped is a common race with bots.
+    static bool IsComingLevelBoss();
 };
 
 } // namespace Tarvo::Velorun

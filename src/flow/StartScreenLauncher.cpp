@@ -10,8 +10,7 @@ namespace Tarvo::Velorun::UI {
 
 void UIController::ShowStartScreenUI() {
     auto parameters = std::make_shared<StartScreenUI::Parameters>();
-    const LevelConfig* coming = LevelSetupUtility::ComingLevel();
-    if (coming && coming->bossLevel)
+    if (LevelSetupUtility::IsComingLevelBoss())
         parameters->onReady = &LevelSetupUtility::OnPlayerReady;
     else
         parameters->onReady = [] { The::LevelChanger().StartCurrentLevel(); };

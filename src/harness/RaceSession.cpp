@@ -9,7 +9,9 @@
 #include "src/flow/BossCutScene.h"
 #include "src/flow/Level.h"
 #include "src/flow/LevelSetupUtility.h"
+#include "src/progression/BossFightHelper.h"
 #include "src/progression/LevelChanger.h"
+#include "src/progression/PlayerProfile.h"
 #include "src/core/UpdateLayersManager.h"
 #include "src/input/InputController.h"
 #include "src/race/CarPositionsTracker.h"
@@ -87,6 +89,7 @@ bool RaceSession::Build(int levelIndex, std::string& error) {
     LevelChanger& changer = The::LevelChanger();
     changer.SetCurrentLevelIndex(levelIndex);
     changer.inited = true;
+    if (!RaceTheLevelsBoss(error)) return false;
     LevelSetupUtility::PerfromInitialSetup();
     LevelPrefabConfig* level = LevelPrefabConfig::Current();
     if (!level || !level->RoadSlicesMap()) {
@@ -165,13 +168,32 @@ void RaceSession::UpdateObject(float deltaTime) {
     }
 }
 
+bool RaceSession::RaceTheLevelsBoss(std::string& error) {
+    PlayerProfile* profile = PlayerProfile::Current();
+    if (!profile) {
+        error = "No player profile to race with";
+        return false;
+    }
+    BossGameData& boss = profile->BossData();
+    boss.IsBossLevel = levelListEntry->bossLevel;
+    if (!boss.IsBossLevel) return true;
+    for (int index = 0; index <= BossFightHelper::MaxBossIndex(); ++index) {
+        if (BossFightHelper::GetBossSettings(index).Type != levelListEntry->boss) continue;
+        boss.CurrentBossIndex = index;
+        boss.CurrentAttemptCount = 0;
+        return true;
+    }
+    error = "Level '" + options.level + "' races a boss that the progression does not list";
+    return false;
+}
+
 void RaceSession::AwaitStart(float deltaTime) {
     countdown += deltaTime;
     const BossCutScene* cutScene = BossCutScene::Current();
     if (!startTapped && countdown >= options.countdownSeconds && !(cutScene && cutScene->IsArriving())) {
         startTapped = true;
         // What the start screen's button does.
-        if (levelListEntry->bossLevel)
+        if (LevelSetupUtility::IsComingLevelBoss())
             LevelSetupUtility::OnPlayerReady();
         else
             The::LevelChanger().StartCurrentLevel();

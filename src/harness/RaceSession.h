@@ -80,6 +80,8 @@ private:
     };
 
     bool Build(int levelIndex, std::string& error);
+    // The saved boss progress made to say what the level races: its boss for a boss level, bots otherwise.
+    bool RaceTheLevelsBoss(std::string& error);
     // Taps start once the cars have settled and a boss has arrived; the race starts when the level does.
     void AwaitStart(float deltaTime);
     void StartRace();
