@@ -47,9 +47,11 @@ UI::BossUnlockProgressBar* AddBossUnlockProgressBar(Engine::RectTransform* rect,
     constexpr float Inset = 16.0f;
     const float side = rect->sizeDelta().y - 2.0f * Inset;
     Engine::RectTransform* avatar = UIKit::AddAnchored("BossAvatar", rect, {0.0f, 0.5f}, {side, side}, {Inset, 0.0f});
-    bar->bossAvatarImg = UIKit::AddImage(avatar, "IconCrown", onPanel ? UIKit::Palette::Violet : UIKit::Palette::White);
+    bar->avatarStandInTint = onPanel ? UIKit::Palette::Violet : UIKit::Palette::White;
+    bar->carStandInTint = onPanel ? UIKit::Palette::Navy : UIKit::Palette::White;
+    bar->bossAvatarImg = UIKit::AddImage(avatar, "IconCrown", bar->avatarStandInTint);
     Engine::RectTransform* car = UIKit::AddAnchored("BossCar", rect, {1.0f, 0.5f}, {side * 1.4f, side}, {-Inset, 0.0f});
-    bar->bossCarImg = UIKit::AddImage(car, "IconCar", onPanel ? UIKit::Palette::Navy : UIKit::Palette::White);
+    bar->bossCarImg = UIKit::AddImage(car, "IconCar", bar->carStandInTint);
     bar->bossCarImg->SetPreserveAspect(true);
 
     Engine::RectTransform* row = UIKit::AddStretched("Cups", rect);

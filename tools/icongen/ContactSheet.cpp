@@ -114,13 +114,15 @@ Image ContactSheet() {
         page.Put(d.image, d.border, x, y, width ? width : d.image.width, height ? height : d.image.height, tint);
     };
 
-    Page page(SheetWidth, 2300);
+    Page page(SheetWidth, 3260);
     int y = Gap;
 
-    // Every sprite at its own size, in set order.
+    // Every surface and icon at its own size, in set order (the bosses have their own rows below).
+    std::vector<Sprite> plain = SurfaceSprites();
+    for (Sprite& icon : IconSprites()) plain.push_back(std::move(icon));
     int x = Gap;
     int rowHeight = 0;
-    for (const Sprite& sprite : AllSprites()) {
+    for (const Sprite& sprite : plain) {
         if (x + sprite.width > SheetWidth - Gap) {
             x = Gap;
             y += rowHeight + Gap;
@@ -180,6 +182,22 @@ Image ContactSheet() {
         put(page, "RadialDisc", px + 48 + 2 * 288 + 8, y + 144 + 64, 64, 64, Hex(0x35C759));
         put(page, "ButtonPrimary", px + 80, y + 620 - 48 - 160, 560, 160);
     }
+    y += 620 + 3 * Gap;
+
+    // The boss portraits large, then at the 96 units of the smallest place they are shown, on a light and
+    // a dark strip; then the cars, five to a row. The set holds each boss's avatar, then its car.
+    const std::vector<Sprite> bosses = BossSprites();
+    const int bossCount = static_cast<int>(bosses.size()) / 2;
+    for (int i = 0; i < bossCount; ++i) put(page, bosses[2 * i].name, Gap + i * (160 + Gap), y, 160, 160);
+    y += 160 + 2 * Gap;
+    for (int dark = 0; dark < 2; ++dark) {
+        page.Band(y, 96 + 2 * Gap, dark ? Navy : Hex(0xF7F8FC));
+        for (int i = 0; i < bossCount; ++i) put(page, bosses[2 * i].name, Gap + i * (96 + Gap), y + Gap, 96, 96);
+        y += 96 + 2 * Gap;
+    }
+    y += Gap;
+    for (int i = 0; i < bossCount; ++i)
+        put(page, bosses[2 * i + 1].name, Gap + (i % 5) * (288 + Gap), y + (i / 5) * (144 + Gap), 288, 144);
     return page.ToImage();
 }
 

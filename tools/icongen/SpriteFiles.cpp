@@ -29,6 +29,14 @@ bool WriteFile(const std::filesystem::path& path, const std::string& bytes) {
     return false;
 }
 
+bool CreateFolder(const std::filesystem::path& folder) {
+    std::error_code error;
+    std::filesystem::create_directories(folder, error);
+    if (!error) return true;
+    std::cerr << "icongen: cannot create " << folder.string() << ": " << error.message() << "\n";
+    return false;
+}
+
 } // namespace
 
 std::string EncodePng(const Image& image) {
@@ -51,15 +59,11 @@ std::string SliceDocument(const Sprite& sprite) {
 
 bool WriteAllSprites(const std::filesystem::path& resources) {
     const std::filesystem::path folder = resources / SpriteFolder;
-    std::error_code error;
-    std::filesystem::create_directories(folder, error);
-    if (error) {
-        std::cerr << "icongen: cannot create " << folder.string() << ": " << error.message() << "\n";
-        return false;
-    }
     bool ok = true;
     size_t total = 0;
     for (const Sprite& sprite : AllSprites()) {
+        // Sprites in a subfolder (Bosses/) need it made first.
+        if (!CreateFolder((folder / sprite.name).parent_path())) return false;
         const std::string png = EncodePng(Draw(sprite));
         const std::string document = SliceDocument(sprite);
         ok = WriteFile(folder / (sprite.name + ".png"), png) && ok;

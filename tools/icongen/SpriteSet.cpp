@@ -6,6 +6,7 @@ const std::vector<Sprite>& AllSprites() {
     static const std::vector<Sprite> sprites = [] {
         std::vector<Sprite> all = SurfaceSprites();
         for (Sprite& icon : IconSprites()) all.push_back(std::move(icon));
+        for (Sprite& boss : BossSprites()) all.push_back(std::move(boss));
         return all;
     }();
     return sprites;

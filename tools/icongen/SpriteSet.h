@@ -21,7 +21,7 @@ struct Border {
 };
 
 struct Sprite {
-    std::string name; // file name under UI/Sprites/, without extension
+    std::string name; // path under UI/Sprites/ without extension, "Bosses/Chen_Car" for one in a subfolder
     int width = 0;
     int height = 0;
     Border border;
@@ -36,8 +36,11 @@ constexpr int SpriteMargin = 2;
 std::vector<Sprite> SurfaceSprites();
 // White silhouettes on a 128 grid, and the coloured coin.
 std::vector<Sprite> IconSprites();
+// Under Bosses/: each boss's round portrait badge (<Boss>_Avatar) and the side view of its car (<Boss>_Car),
+// in full colour, in the order of the boss bank.
+std::vector<Sprite> BossSprites();
 
-// The whole set: surfaces first, then icons.
+// The whole set: surfaces first, then icons, then the bosses.
 const std::vector<Sprite>& AllSprites();
 // Null when no sprite has that name.
 const Sprite* FindSprite(std::string_view name);

@@ -214,21 +214,36 @@ TEST_F(CarHUDTest, WithShowPlayerPlaceHudOffThePlayersCarGetsItsOtherBillboardsB
     EXPECT_NE(Only<CarPlaceHUD>(Spawn({place}, bot)), nullptr);
 }
 
-TEST_F(CarHUDTest, TheBossBillboardFallsBackToTheCrownAndReportsAMissingAvatarOnce) {
+TEST_F(CarHUDTest, TheBossBillboardShowsTheBossAvatarAndShowsTheCrownForAMissingOneReportingItOnce) {
     Tarvo::Velorun::PlayerProfile::CreateNew();
-    const auto crown = Engine::Sprite::Load(CarBossHUD::FallbackAvatar);
-    ASSERT_NE(crown, nullptr);
-    auto* first = Only<CarBossHUD>(Spawn({Template(CarHUDLayouts::CarBossHUDPath)}));
-    auto* other = Engine::GameObject::Create("Boss2")->AddComponent<CarTests::StubCarActor>();
-    auto* second = Only<CarBossHUD>(Spawn({Template(CarHUDLayouts::CarBossHUDPath)}, other));
-    ASSERT_TRUE(first && second);
-    EXPECT_EQ(first->bossImg->sprite(), crown);
-    EXPECT_EQ(second->bossImg->sprite(), crown);
-    const auto reports = std::count_if(log->errors.begin(), log->errors.end(),
-                                       [](const std::string& line) { return line.find("Boss avatar") != std::string::npos; });
-    EXPECT_EQ(reports, 1);
-    RunFrames(1);
-    EXPECT_TRUE(Shown(first));
+    Tarvo::Velorun::BossParameters& boss = Tarvo::Velorun::BossBank::Instance().Bosses.at(0);
+    const std::string shipped = boss.Avatar;
+    const struct {
+        std::string avatar;
+        std::string shows;
+        long reports;
+    } cases[] = {
+        {shipped, shipped, 0},
+        {"UI/Sprites/Bosses/Nobody_Avatar", CarBossHUD::FallbackAvatar, 1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.avatar);
+        boss.Avatar = c.avatar;
+        log->errors.clear();
+        const auto expected = Engine::Sprite::Load(c.shows);
+        ASSERT_NE(expected, nullptr);
+        auto* first = Only<CarBossHUD>(Spawn({Template(CarHUDLayouts::CarBossHUDPath)}));
+        auto* other = Engine::GameObject::Create("Boss2")->AddComponent<CarTests::StubCarActor>();
+        auto* second = Only<CarBossHUD>(Spawn({Template(CarHUDLayouts::CarBossHUDPath)}, other));
+        ASSERT_TRUE(first && second);
+        EXPECT_EQ(first->bossImg->sprite(), expected);
+        EXPECT_EQ(second->bossImg->sprite(), expected);
+        const auto reports = std::count_if(log->errors.begin(), log->errors.end(),
+                                           [](const std::string& line) { return line.find("Boss avatar") != std::string::npos; });
+        EXPECT_EQ(reports, c.reports);
+        RunFrames(1);
+        EXPECT_TRUE(Shown(first));
+    }
 }
 
 TEST_F(CarHUDTest, TheCarPrefabsCarryTheirBillboards) {

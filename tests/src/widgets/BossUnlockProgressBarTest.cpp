@@ -23,6 +23,8 @@ protected:
         bar->stickBar = MakeStickBar(root);
         bar->bossAvatarImg = Child(root, "Avatar");
         bar->bossCarImg = Child(root, "Car");
+        bar->avatarStandInTint = Violet;
+        bar->carStandInTint = Navy;
     }
     static Engine::Image* Child(Engine::RectTransform* parent, const std::string& name) {
         auto* rt = Engine::GameObject::Create(name)->AddComponent<Engine::RectTransform>();
@@ -41,11 +43,17 @@ protected:
                              [&](const std::string& line) { return line.find(path) != std::string::npos; });
     }
 
+    static constexpr Engine::Color Violet{0.5f, 0.4f, 1.0f, 1.0f};
+    static constexpr Engine::Color Navy{0.1f, 0.1f, 0.3f, 1.0f};
     BossUnlockProgressBar* bar = nullptr;
 };
 
-TEST_F(BossUnlockProgressBarTest, ShowsTheCupsAndTheBossImages) {
-    const BossParameters boss = Boss("UI/Sprites/IconSkull", "UI/Sprites/IconFlag");
+// The boss's own pictures are in colour: a stand-in's tint left on them would stain them.
+TEST_F(BossUnlockProgressBarTest, ShowsTheCupsAndTheBossImagesUntinted) {
+    const BossParameters missing = Boss("Sprites/Bosses/Nobody_Avatar", "Sprites/Bosses/Nobody_Car");
+    bar->Set(0, 5, &missing);
+    log->errors.clear();
+    const BossParameters boss = Boss("UI/Sprites/Bosses/Chen_Avatar", "UI/Sprites/Bosses/Chen_Car");
     bar->Set(2, 5, &boss);
     int shown = 0, filled = 0;
     for (const auto& cell : bar->stickBar->SpawnedItems()) {
@@ -54,8 +62,10 @@ TEST_F(BossUnlockProgressBarTest, ShowsTheCupsAndTheBossImages) {
     }
     EXPECT_EQ(shown, 5);
     EXPECT_EQ(filled, 2);
-    EXPECT_EQ(bar->bossAvatarImg->sprite(), Engine::Sprite::Load("UI/Sprites/IconSkull"));
-    EXPECT_EQ(bar->bossCarImg->sprite(), Engine::Sprite::Load("UI/Sprites/IconFlag"));
+    EXPECT_EQ(bar->bossAvatarImg->sprite(), Engine::Sprite::Load(boss.Avatar));
+    EXPECT_EQ(bar->bossCarImg->sprite(), Engine::Sprite::Load(boss.CarPreview));
+    EXPECT_EQ(bar->bossAvatarImg->color(), Engine::Color::white());
+    EXPECT_EQ(bar->bossCarImg->color(), Engine::Color::white());
     EXPECT_TRUE(log->errors.empty());
 }
 
@@ -67,6 +77,8 @@ TEST_F(BossUnlockProgressBarTest, MissingBossImagesShowStandInsAndAreReportedOnc
     ASSERT_TRUE(crown && car);
     EXPECT_EQ(bar->bossAvatarImg->sprite(), crown);
     EXPECT_EQ(bar->bossCarImg->sprite(), car);
+    EXPECT_EQ(bar->bossAvatarImg->color(), Violet);
+    EXPECT_EQ(bar->bossCarImg->color(), Navy);
     // The loader's own error and the bar's warning, each once.
     EXPECT_EQ(Mentions("Sprites/Bosses/Nobody_Avatar"), 2);
     EXPECT_EQ(Mentions("Sprites/Bosses/Nobody_Car"), 2);

@@ -69,7 +69,8 @@ TEST(IconGenCommitted, FolderHoldsOnlyTheSet) {
         expected.insert(sprite.name + ".json");
     }
     std::set<std::string> found;
-    for (const auto& entry : std::filesystem::directory_iterator(kFolder)) found.insert(entry.path().filename().string());
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(kFolder))
+        if (!entry.is_directory()) found.insert(entry.path().lexically_relative(kFolder).generic_string());
     EXPECT_EQ(found, expected);
 }
 

@@ -20,12 +20,26 @@ bool SameColumn(const Image& image, int a, int b) {
 
 bool SameRow(const Image& image, int a, int b) { return std::memcmp(image.Pixel(0, a), image.Pixel(0, b), image.width * 4) == 0; }
 
-TEST(IconGenSprites, NamesAreUniquePlainWordsAndSizesHoldTheirBorders) {
+// A name is one or more '/'-separated words, each starting upper-case: "IconCup", "Bosses/Chen_Car".
+bool PlainPath(const std::string& name) {
+    bool wordStart = true;
+    for (const unsigned char c : name) {
+        if (c == '/') {
+            if (wordStart) return false;
+            wordStart = true;
+            continue;
+        }
+        if (wordStart ? !std::isupper(c) : !(std::isalnum(c) || c == '_')) return false;
+        wordStart = false;
+    }
+    return !wordStart;
+}
+
+TEST(IconGenSprites, NamesAreUniquePlainPathsAndSizesHoldTheirBorders) {
     std::set<std::string> names;
     for (const Sprite& sprite : AllSprites()) {
         EXPECT_TRUE(names.insert(sprite.name).second) << "twice: " << sprite.name;
-        EXPECT_TRUE(std::all_of(sprite.name.begin(), sprite.name.end(), [](unsigned char c) { return std::isalnum(c); })) << sprite.name;
-        EXPECT_TRUE(std::isupper(static_cast<unsigned char>(sprite.name[0]))) << sprite.name;
+        EXPECT_TRUE(PlainPath(sprite.name)) << sprite.name;
         // At least one stretchable column and row between the borders.
         EXPECT_LT(sprite.border.left + sprite.border.right, sprite.width) << sprite.name;
         EXPECT_LT(sprite.border.top + sprite.border.bottom, sprite.height) << sprite.name;
