@@ -152,9 +152,8 @@ std::string ScriptedPlayer::ButtonFor(const std::string& screen) {
     static const std::map<std::string, std::string> buttons = {
         {"StartScreenUI", "StartArea"},          {"LevelCompletedUI", "NextButton"},   {"GameOverScreenUI", "NextButton"},
         {"BossLevelCompletedUI", "ContinueButton"}, {"BossUnlockScreenUI", "ContinueButton"},
+        {"BossLevelFailedUINoReward", "RetryButton"},
     };
-    if (screen == "BossLevelFailedUINoReward")
-        return Tarvo::Velorun::BossFightHelper::CurrentAttemptCount() < 2 ? "RetryButton" : "CancelButton";
     const auto found = buttons.find(screen);
     return found == buttons.end() ? std::string() : found->second;
 }

@@ -23,10 +23,9 @@ namespace Velorun {
 
 // Plays the whole game with one finger for a number of levels: taps start, lets the autopilot race, walks
 // the result screens with a fixed policy, waits out the transition, and prints one JSON line per level.
-// Policy: the start screen's start area; "next" and "continue" on every result and unlock screen; on a
-// lost boss race "retry" after the first attempt and "cancel" (skip the boss) after the second. A screen that stays
-// current for StuckSeconds of game time without moving on, counted from the end of any race under it, fails the
-// run and is named.
+// Policy: the start screen's start area; "next" and "continue" on every result and unlock screen; "retry"
+// on a lost boss race, until the boss is beaten. A screen that stays current for StuckSeconds of game time
+// without moving on, counted from the end of any race under it, fails the run and is named.
 class ScriptedPlayer {
 public:
     static constexpr float StuckSeconds = 30.0f;
