@@ -188,6 +188,10 @@ void Level::OnLevelCompletedInBossMetaMode(bool isBossesMechanicsWasUnlockedBefo
             ShowBossLevelCompletedUI();
             BossFightHelper::CompleteBossLevel();
         } else {
+            // The skip paid for with a rewarded advertisement needs the ads layer; the shipped tuning asks for
+            // the free choice.
+            if (Progression().BossFailMode != EBossFailMode::NoReward)
+                Engine::Debug::LogError("BossFailMode WithReward needs the rewarded skip, which this build lacks: the free choice is shown");
             ShowBossLevelFailedUINoReward();
         }
         return;
