@@ -118,7 +118,10 @@ void ScriptedPlayer::Step(Engine::ScriptedInput& input) {
     const UIController* ui = Tarvo::The::UIController();
     const auto* window = ui ? ui->CurrentUI() : nullptr;
     const bool overlaid = screen != (window ? Tarvo::TypeNameOf(*window) : std::string());
-    if (overlaid && screen == "LevelTransitionWindowUI") Photograph(screen, front.Seconds(now));
+    // The cover is photographed while it covers everything, before it fades out.
+    if (const auto* cover = ui ? ui->GetWindow<Tarvo::Velorun::UI::LevelTransitionWindowUI>() : nullptr;
+        overlaid && screen == "LevelTransitionWindowUI" && cover && cover->IsShowed())
+        Photograph(screen, WindowPictureSeconds);
     if (!window || overlaid || !window->IsShowed()) return;
     if (!shownSince.count(screen)) shownSince[screen] = now;
     if (Photograph(screen, now - shownSince[screen])) return;
