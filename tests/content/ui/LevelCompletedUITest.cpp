@@ -171,7 +171,9 @@ TEST_F(LevelCompletedUITest, EverythingStaysOnScreenWithTheButtonInTheLowerThird
             EXPECT_GE(corners[0].y, 0.0f) << c.shape << " " << name;
             EXPECT_LE(corners[2].x, static_cast<float>(c.width)) << c.shape << " " << name;
             EXPECT_LE(corners[2].y, static_cast<float>(c.height)) << c.shape << " " << name;
-            if (std::string(name) == "NextButton") EXPECT_LT(corners[2].y, c.height / 3.0f) << c.shape;
+            if (std::string(name) == "NextButton") {
+                EXPECT_LT(corners[2].y, c.height / 3.0f) << c.shape;
+            }
         }
     }
 }
