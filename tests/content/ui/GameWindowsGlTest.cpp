@@ -2,12 +2,8 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
 #include "engine/platform/Screen.h"
-#include "engine/render/RenderTexture.h"
-#include "engine/render/Texture2D.h"
 #include "engine/resources/Prefab.h"
 #include "engine/resources/Resources.h"
-#include "engine/ui/Canvas.h"
-#include "engine/ui/CanvasRenderer.h"
 #include "engine/ui/RectTransform.h"
 #include "src/progression/BossBank.h"
 #include "src/progression/PlayerProfile.h"
@@ -16,10 +12,9 @@
 #include "src/screens/BossUnlockScreenUI.h"
 #include "src/screens/GameOverScreenUI.h"
 #include "src/ui/UIController.h"
+#include "tests/content/ui/GameCanvasDrawing.h"
 #include "tests/engine/render/RenderScene.h"
 #include "tests/support/GameFixture.h"
-
-#include <GLES3/gl3.h>
 
 #include <functional>
 #include <memory>
@@ -46,14 +41,6 @@ protected:
         GameFixture::TearDown();
     }
 
-    static Engine::Transform* Find(Engine::Transform* under, const std::string& name) {
-        for (int i = 0; i < under->childCount(); ++i) {
-            Engine::Transform* child = under->GetChild(i);
-            if (child->gameObject()->name() == name) return child;
-            if (Engine::Transform* found = Find(child, name)) return found;
-        }
-        return nullptr;
-    }
 };
 
 struct WindowCase {
@@ -107,27 +94,15 @@ TEST_F(GameWindowsGlTest, TheButtonsThatGoOnAreDrawnOnScreenClearOfItsEdgesInThe
             ASSERT_NE(shown, nullptr);
             RunFrames(static_cast<int>(0.6f / frameDelta));
             ASSERT_TRUE(shown->IsShowed());
-            Engine::Canvas::ForceUpdateCanvases();
-
-            Engine::RenderTexture target(size.width, size.height);
-            ASSERT_TRUE(target.Create());
-            Engine::RenderTexture::SetActive(&target);
-            Engine::RenderTexture::BindActive();
-            glViewport(0, 0, size.width, size.height);
-            glClearColor(0.05f, 0.08f, 0.15f, 1.0f);
-            glClear(GL_COLOR_BUFFER_BIT);
-            Engine::CanvasRenderer renderer;
-            renderer.DrawOverlay(size.width, size.height);
-            Engine::Texture2D image(1, 1);
-            image.ReadPixels(0, 0, size.width, size.height);
-            Engine::RenderTexture::SetActive(nullptr);
+            const auto image = DrawCanvasesOffscreen(size.width, size.height);
+            ASSERT_NE(image, nullptr);
 
             // The canvas scales by width on phones and by height on the squat screen; 32 canvas units either way.
             const float scale = std::min(static_cast<float>(size.width) / 1080.0f, static_cast<float>(size.height) / 1920.0f);
             const float margin = 32.0f * scale;
             for (const char* name : window.buttons) {
                 SCOPED_TRACE(name);
-                auto* rect = dynamic_cast<Engine::RectTransform*>(Find(shown->transform(), name));
+                auto* rect = dynamic_cast<Engine::RectTransform*>(FindNamed(shown->transform(), name));
                 ASSERT_NE(rect, nullptr);
                 Engine::Vector3 c[4];
                 rect->GetWorldCorners(c);
@@ -141,7 +116,7 @@ TEST_F(GameWindowsGlTest, TheButtonsThatGoOnAreDrawnOnScreenClearOfItsEdgesInThe
                 int lit = 0, all = 0;
                 for (int y = static_cast<int>(c[0].y); y < static_cast<int>(c[2].y); y += 4)
                     for (int x = static_cast<int>(c[0].x); x < static_cast<int>(c[2].x); x += 4, ++all) {
-                        const Engine::Color p = image.GetPixel(x, y);
+                        const Engine::Color p = image->GetPixel(x, y);
                         if (p.r + p.g + p.b > 0.9f) ++lit;
                     }
                 EXPECT_GT(lit, all / 2);

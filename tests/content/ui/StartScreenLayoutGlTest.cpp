@@ -13,6 +13,7 @@
 #include "src/screens/StartScreenUI.h"
 #include "src/ui/UIController.h"
 #include "src/ui/UIWindowDefaultAnimation.h"
+#include "tests/content/ui/GameCanvasDrawing.h"
 #include "tests/engine/render/RenderScene.h"
 #include "tests/support/GameFixture.h"
 
@@ -51,14 +52,7 @@ protected:
         dynamic_cast<Engine::RectTransform*>(found)->GetWorldCorners(corners);
         return {corners[0].x, corners[0].y, corners[2].x, corners[2].y};
     }
-    static Engine::Transform* Find(Engine::Transform* under, const std::string& name) {
-        for (int i = 0; i < under->childCount(); ++i) {
-            Engine::Transform* child = under->GetChild(i);
-            if (child->gameObject()->name() == name) return child;
-            if (Engine::Transform* found = Find(child, name)) return found;
-        }
-        return nullptr;
-    }
+    static Engine::Transform* Find(Engine::Transform* under, const std::string& name) { return FindNamed(under, name); }
     // Pixels of the box lighter than the dark clear colour: what the layout drew there.
     static int Drawn(const Engine::Texture2D& image, const Box& box) {
         int count = 0;
@@ -87,19 +81,9 @@ TEST_F(StartScreenLayoutGlTest, TheTapHintAndTheThreeButtonsAreDrawnInsideTheSaf
 
         // The shipped boss mode hides the road map button; drawn here as the league mode shows it.
         Find(window->transform(), "RoadmapButtonHolder")->gameObject()->SetActive(true);
-        Engine::Canvas::ForceUpdateCanvases();
-        Engine::RenderTexture target(size.width, size.height);
-        ASSERT_TRUE(target.Create());
-        Engine::RenderTexture::SetActive(&target);
-        Engine::RenderTexture::BindActive();
-        glViewport(0, 0, size.width, size.height);
-        glClearColor(0.05f, 0.08f, 0.15f, 1.0f);
-        glClear(GL_COLOR_BUFFER_BIT);
-        Engine::CanvasRenderer renderer;
-        renderer.DrawOverlay(size.width, size.height);
-        Engine::Texture2D image(1, 1);
-        image.ReadPixels(0, 0, size.width, size.height);
-        Engine::RenderTexture::SetActive(nullptr);
+        const auto drawn = DrawCanvasesOffscreen(size.width, size.height);
+        ASSERT_NE(drawn, nullptr);
+        const Engine::Texture2D& image = *drawn;
 
         // Nothing tappable within 32 canvas units of the safe area's edge (the canvas scales by width).
         const Engine::Rect safe = Engine::Screen::safeArea();
