@@ -25,6 +25,14 @@ TEST(CommandLine, ReadsEveryFlag) {
     EXPECT_EQ(line->language, "en");
 }
 
+TEST(CommandLine, ReadsScriptedPlay) {
+    std::string error;
+    const auto line = Velorun::ParseCommandLine({"--autoplay", "--levels", "60", "--screenshots", "/tmp/shots"}, error);
+    ASSERT_TRUE(line) << error;
+    EXPECT_EQ(line->levels, 60);
+    EXPECT_EQ(line->screenshotsDir, "/tmp/shots");
+}
+
 TEST(CommandLine, DefaultsAreAWindowedRunWithoutLimits) {
     std::string error;
     const auto line = Velorun::ParseCommandLine({}, error);
@@ -37,7 +45,10 @@ TEST(CommandLine, DefaultsAreAWindowedRunWithoutLimits) {
 
 TEST(CommandLine, RefusesWhatItDoesNotUnderstand) {
     const std::vector<std::vector<std::string>> bad = {
-        {"--frames"}, {"--frames", "ten"}, {"--frames", "-3"}, {"--seed", "1x"}, {"--width", "0"}, {"--fast"}, {"--data-dir"}, {"--race"}, {"--screenshot"}, {"--screenshot", "/tmp/s.png"}, {"--language"}, {"--language", "fr"}};
+        {"--frames"}, {"--frames", "ten"}, {"--frames", "-3"}, {"--seed", "1x"}, {"--width", "0"}, {"--fast"}, {"--data-dir"}, {"--race"}, {"--screenshot"}, {"--screenshot", "/tmp/s.png"}, {"--language"}, {"--language", "fr"},
+        // Scripted play needs the autopilot, plays the game itself (no --race), and photographs only in a window.
+        {"--levels", "0", "--autoplay"}, {"--levels", "3"}, {"--levels", "3", "--autoplay", "--race", "Railway_1"},
+        {"--screenshots", "/tmp/shots"}, {"--levels", "3", "--autoplay", "--headless", "--screenshots", "/tmp/shots"}};
     for (const auto& args : bad) {
         std::string error;
         EXPECT_FALSE(Velorun::ParseCommandLine(args, error)) << args[0];
