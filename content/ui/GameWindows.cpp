@@ -9,6 +9,7 @@
 #include "content/ui/LevelCompletedUILayout.h"
 #include "content/ui/LevelTransitionWindowUILayout.h"
 #include "content/ui/LocationTransitionScreenUILayout.h"
+#include "content/ui/SettingsScreenUILayout.h"
 #include "content/ui/StartScreenUILayout.h"
 
 namespace Tarvo::Velorun::Content {
@@ -16,6 +17,7 @@ namespace Tarvo::Velorun::Content {
 const std::vector<WindowBuilder>& GameWindows() {
     static const std::vector<WindowBuilder> windows = {
         &BuildStartScreenUI,
+        &BuildSettingsScreenUI,
         &BuildCountdownScreenUI,
         &BuildGameplayScreenUI,
         &BuildLevelCompletedUI,

@@ -13,6 +13,8 @@
 #include "src/progression/BossFightHelper.h"
 #include "src/progression/LeaguesHelper.h"
 #include "src/progression/PlayerProfile.h"
+#include "src/screens/SettingsScreenUI.h"
+#include "src/ui/UIController.h"
 #include "src/widgets/AnimatedButton.h"
 #include "src/widgets/BossUnlockProgressBar.h"
 #include "src/widgets/OnPointerDownEventResender.h"
@@ -22,8 +24,8 @@
 namespace Tarvo::Velorun::UI {
 namespace {
 
-// The garage, road map and settings screens are not in the game yet: their buttons stay in view, dimmed
-// and untouchable.
+// The garage and road map screens are not in the game yet: their buttons stay in view, dimmed and
+// untouchable.
 void ShowAsUnavailable(AnimatedButton* button) {
     if (!button) return;
     button->SetInteractable(false);
@@ -43,7 +45,7 @@ void StartScreenUI::InitInternal() {
     if (startGameButton) startGameButton->PointerDownEventTriggered.Subscribe(Action<>(this, &StartScreenUI::StartGameButtonClicked));
     ShowAsUnavailable(shopButton.Get());
     ShowAsUnavailable(roadmapButton.Get());
-    ShowAsUnavailable(settingsButton.Get());
+    if (settingsButton) settingsButton->Clicked.Subscribe(Action<>(this, &StartScreenUI::SettingsButtonClicked));
     The::EventManager().PlayerExperienceAmountChanged.Subscribe(
         Action<int>(this, &StartScreenUI::OnPlayerExperienceAmountChanged));
     subscribed = true;
@@ -104,6 +106,17 @@ void StartScreenUI::StartGameButtonClicked() {
     if (!IsShowed() || readyReported) return;
     readyReported = true;
     if (windowParameters && windowParameters->onReady) windowParameters->onReady();
+}
+
+void StartScreenUI::SettingsButtonClicked() {
+    UIController* controller = The::UIController();
+    if (!controller) return;
+    // Changing to a window that is not there would only hide this one.
+    if (!controller->GetWindow<SettingsScreenUI>()) {
+        Engine::Debug::LogError("StartScreenUI: there is no SettingsScreenUI to open");
+        return;
+    }
+    controller->ChangeScreenUITo<SettingsScreenUI>(nullptr, false);
 }
 
 void StartScreenUI::OnPlayerExperienceAmountChanged(int /*experience*/) {

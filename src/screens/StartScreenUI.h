@@ -28,7 +28,7 @@ public:
     };
 
     static constexpr float MapNewIndicatorRefreshDelay = 0.05f;
-    // How the buttons of screens not in the game yet are drawn.
+    // How the buttons of screens not in the game yet (garage, road map) are drawn.
     static constexpr float UnavailableButtonAlpha = 0.45f;
 
     Engine::Ref<OnPointerDownEventResender> startGameButton;
@@ -47,6 +47,8 @@ public:
     // Reports onReady once per showing, and only once the window is fully shown: a double tap starts
     // one race.
     void StartGameButtonClicked();
+    // Opens the settings screen in place of this one.
+    void SettingsButtonClicked();
 
 protected:
     void OnDestroy() override;

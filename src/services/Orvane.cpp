@@ -7,6 +7,7 @@
 
 #include <array>
 #include <memory>
+#include <utility>
 
 namespace Tarvo::Velorun::Services {
 namespace {
@@ -14,6 +15,9 @@ namespace {
 struct State {
     bool initialized = false;
     OrvaneLanguage language = OrvaneLanguage::ChineseSimplified;
+    bool gdprApplicable = false;
+    bool gdprConsentGiven = true;
+    std::string channelName;
     // Loaded on the first lookup; an empty table when the file is missing (the loader says so).
     std::shared_ptr<OrvaneTranslations> translations;
 };
@@ -70,5 +74,19 @@ OrvaneLanguage Orvane::CurrentLanguage() { return Current().language; }
 std::string Orvane::TranslationsPath(OrvaneLanguage language) {
     return language == OrvaneLanguage::English ? "Localization/en" : "Localization/zh";
 }
+
+std::string Orvane::BuildVersion() { return VELORUN_VERSION; }
+
+bool Orvane::isGdprApplicable() { return Current().gdprApplicable; }
+
+void Orvane::SetGdprApplicable(bool applicable) { Current().gdprApplicable = applicable; }
+
+void Orvane::revokeGdprConsent() { Current().gdprConsentGiven = false; }
+
+bool Orvane::IsGdprConsentGiven() { return Current().gdprConsentGiven; }
+
+std::string Orvane::ChannelName() { return Current().channelName; }
+
+void Orvane::SetChannelName(std::string name) { Current().channelName = std::move(name); }
 
 } // namespace Tarvo::Velorun::Services

@@ -72,8 +72,10 @@ TEST_F(StartScreenUITest, WhatTheScreenShowsFollowsTheMetaModeAndTheBossProgress
         ASSERT_TRUE(window->IsShowed()) << c.what;
         EXPECT_EQ(Visible("RoadmapButton"), c.roadmap) << c.what;
         EXPECT_EQ(Visible("BossProgress"), c.bossProgress) << c.what;
-        // The garage and settings buttons stay in view in every mode, dimmed and untouchable.
-        for (const char* name : {"ShopButton", "SettingsButton", "RoadmapButton"}) {
+        // The garage and road map buttons stay in view in every mode, dimmed and untouchable; settings is open.
+        EXPECT_TRUE(Visible("SettingsButton")) << c.what;
+        EXPECT_EQ(Named(window, "SettingsButton")->gameObject()->GetComponent<Engine::CanvasGroup>(), nullptr) << c.what;
+        for (const char* name : {"ShopButton", "RoadmapButton"}) {
             EXPECT_TRUE(Named(window, name)->gameObject()->activeSelf()) << c.what << " " << name;
             EXPECT_FLOAT_EQ(Named(window, name)->gameObject()->GetComponent<Engine::CanvasGroup>()->alpha(),
                             StartScreenUI::UnavailableButtonAlpha)
@@ -104,7 +106,7 @@ TEST_F(StartScreenUITest, ATouchStartsOneRacePerShowingAndNoneBeforeTheScreenIsF
     ShowCountingStarts(true);
     RunSeconds(PastHiding + PastShowing);
     TapOn(window, "ShopButton");
-    TapOn(window, "SettingsButton");
+    TapOn(window, "RoadmapButton");
     EXPECT_EQ(starts, 1);
     TapOn(window, "StartArea");
     EXPECT_EQ(starts, 2) << "shown again";
