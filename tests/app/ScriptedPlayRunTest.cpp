@@ -75,12 +75,17 @@ PlayRun Play(const std::filesystem::path& dataDir, int levels, int seed, std::ch
     return run;
 }
 
+// What a kill may leave: no save yet (the game had not saved anything), or a save that reads.
+constexpr int NoSave = -1;
+constexpr int UnreadableSave = -2;
+
 int SavedBalance(const std::filesystem::path& dataDir) {
+    if (!std::filesystem::exists(dataDir / "prefs.json")) return NoSave;
     std::ifstream file(dataDir / "prefs.json");
     const json prefs = json::parse(file, nullptr, false);
-    if (!prefs.is_object() || !prefs.contains("PlayerProfile")) return -1;
+    if (!prefs.is_object() || !prefs.contains("PlayerProfile")) return UnreadableSave;
     const json profile = json::parse(prefs["PlayerProfile"].get<std::string>(), nullptr, false);
-    return profile.is_object() ? profile.value("m_CurrencyAmount", -1) : -1;
+    return profile.is_object() ? profile.value("m_CurrencyAmount", UnreadableSave) : UnreadableSave;
 }
 
 bool Shows(const json& level, const std::string& screen) {
@@ -114,14 +119,16 @@ TEST(ScriptedPlayRun, AKillAtAnyMomentKeepsEveryRewardPaidBeforeIt) {
         const auto dir = FreshDataDir("kill" + std::to_string(ms));
         const PlayRun killed = Play(dir, 8, 3, std::chrono::milliseconds(ms));
         const int saved = SavedBalance(dir);
-        ASSERT_GE(saved, 0) << "the save did not survive the kill";
+        ASSERT_NE(saved, UnreadableSave) << "the save did not survive the kill";
+        // Killed before anything was saved (a slow start): then nothing had been earned either.
+        if (saved == NoSave) EXPECT_TRUE(killed.levels.empty());
         // Every level reported before the kill had its reward saved.
         if (!killed.levels.empty()) EXPECT_GE(saved, killed.levels.back()["balance"].get<int>());
         // Started again, the game goes on from what was saved: its first level pays on top of it.
         const PlayRun after = Play(dir, 1, 3);
         ASSERT_EQ(after.exitCode, 0);
         ASSERT_EQ(after.levels.size(), 1u);
-        EXPECT_EQ(after.levels[0]["balance"].get<int>() - after.levels[0]["reward"].get<int>(), saved);
+        EXPECT_EQ(after.levels[0]["balance"].get<int>() - after.levels[0]["reward"].get<int>(), saved == NoSave ? 0 : saved);
     }
 }
 
