@@ -58,8 +58,9 @@ Level::~Level() {
     if (RaceInProgress::Current() == this) RaceInProgress::SetCurrent(nullptr);
     // The camera must not keep following with a behaviour that goes with the level.
     if (CameraAnimator* camera = The::CameraAnimator()) {
-        const CameraBehaviourBase* current = camera->CurrentCameraBehaviour();
-        if (current && (current == startScreenPose.get() || current == followBehaviours[0].get() || current == followBehaviours[1].get()))
+        const CameraBehaviourBase* following = camera->CurrentCameraBehaviour();
+        if (following && (following == startScreenPose.get() || following == followBehaviours[0].get() ||
+                          following == followBehaviours[1].get()))
             camera->ClearCameraBehaviour();
     }
     if (subscribed) The::EventManager().PlayerFinished.Unsubscribe(Action<>(this, &Level::OnPlayerFinished));
@@ -175,8 +176,7 @@ void Level::Complete() {
         OnLevelCompletedInBossMetaMode(bossesWereUnlocked);
         return;
     }
-    if (PlayerProfile* profile = Profile()) profile->AddCurrency(GetPlayerCurrencyRewardAmountInCommonRace(), ECurrencyIncomeSource::LevelCompletion);
-    ShowCommonLevelCompletedUI(false);
+    PayCommonRewardAndShowResult(false);
 }
 
 void Level::OnLevelCompletedInBossMetaMode(bool isBossesMechanicsWasUnlockedBeforeCompletionOfLastLevel) {
@@ -201,8 +201,13 @@ void Level::OnLevelCompletedInBossMetaMode(bool isBossesMechanicsWasUnlockedBefo
         bossJustUnlocked = true;
         BossFightHelper::PrepareForBossLevel();
     }
-    if (PlayerProfile* profile = Profile()) profile->AddCurrency(GetPlayerCurrencyRewardAmountInCommonRace(), ECurrencyIncomeSource::LevelCompletion);
-    ShowCommonLevelCompletedUI(isBossesMechanicsWasUnlockedBeforeCompletionOfLastLevel);
+    PayCommonRewardAndShowResult(isBossesMechanicsWasUnlockedBeforeCompletionOfLastLevel);
+}
+
+void Level::PayCommonRewardAndShowResult(bool isBossesMechanicsUnlocked) {
+    if (PlayerProfile* profile = Profile())
+        profile->AddCurrency(GetPlayerCurrencyRewardAmountInCommonRace(), ECurrencyIncomeSource::LevelCompletion);
+    ShowCommonLevelCompletedUI(isBossesMechanicsUnlocked);
 }
 
 void Level::ShowCommonLevelCompletedUI(bool isBossesMechanicsUnlocked) {

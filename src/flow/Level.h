@@ -52,6 +52,8 @@ private:
     void Complete();
     void OnCameraSetupBehindPlayerCarAnimationCompleted();
     void OnLevelCompletedInBossMetaMode(bool isBossesMechanicsWasUnlockedBeforeCompletionOfLastLevel);
+    // The common race's reward (saved as it is paid), then its result screen.
+    void PayCommonRewardAndShowResult(bool isBossesMechanicsUnlocked);
     void ShowCommonLevelCompletedUI(bool isBossesMechanicsUnlocked);
     void ShowBossLevelCompletedUI();
     void ShowBossLevelFailedUINoReward();

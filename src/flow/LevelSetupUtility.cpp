@@ -91,7 +91,6 @@ void LevelSetupUtility::SetupLevelBeforeLoad() {
     if (CameraAnimator* camera = The::CameraAnimator()) camera->SetFov(CameraTuning().StartScreenFov());
     const LevelConfig* level = ComingLevel();
     if (!level) return;
-    GameUtils::Initialize();
     BotCarsLoader& bots = BotCarsLoader::Instance();
     if (!IsComingLevelBoss()) {
         bots.PrepareBotCars(BotsNumberOnLevelCalculationUtility::GetBotsNumberOnLevel(*level));

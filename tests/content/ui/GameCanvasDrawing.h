@@ -1,10 +1,15 @@
 #pragma once
 
+#include "content/ui/GameCanvas.h"
 #include "engine/core/Transform.h"
+#include "engine/platform/Screen.h"
 #include "engine/render/RenderTexture.h"
 #include "engine/render/Texture2D.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasRenderer.h"
+#include "src/progression/PlayerProfile.h"
+#include "tests/engine/render/RenderScene.h"
+#include "tests/support/GameFixture.h"
 
 #include <GLES3/gl3.h>
 
@@ -12,6 +17,22 @@
 #include <string>
 
 namespace Tarvo::Velorun::Content {
+
+// The game canvas on a fresh profile, for drawing offscreen; the screen size goes back to the reference after.
+class GameCanvasGlFixture : public TestSupport::GameFixture {
+protected:
+    void SetUp() override {
+        GameFixture::SetUp();
+        ASSERT_TRUE(RenderTests::SharedGlWindow()) << "No GL context: these tests need SDL_VIDEODRIVER=offscreen (Mesa)";
+        PlayerProfile::CreateNew();
+        GameCanvas::RegisterAll();
+    }
+    void TearDown() override {
+        Engine::RenderTexture::SetActive(nullptr);
+        Engine::Screen::SetSize(1080, 1920);
+        GameFixture::TearDown();
+    }
+};
 
 // Every canvas drawn offscreen over a dark clear colour at width x height, read back.
 inline std::unique_ptr<Engine::Texture2D> DrawCanvasesOffscreen(int width, int height) {

@@ -27,21 +27,7 @@ namespace {
 // The windows that end a race or present a boss, each shown on the game canvas and drawn offscreen at the
 // three screen shapes the game is made for: every button the player taps to go on is on the screen, clear
 // of its edges, in the lower part where a thumb rests, and drawn.
-class GameWindowsGlTest : public TestSupport::GameFixture {
-protected:
-    void SetUp() override {
-        GameFixture::SetUp();
-        ASSERT_TRUE(RenderTests::SharedGlWindow()) << "No GL context: these tests need SDL_VIDEODRIVER=offscreen (Mesa)";
-        PlayerProfile::CreateNew();
-        GameCanvas::RegisterAll();
-    }
-    void TearDown() override {
-        Engine::RenderTexture::SetActive(nullptr);
-        Engine::Screen::SetSize(1080, 1920);
-        GameFixture::TearDown();
-    }
-
-};
+class GameWindowsGlTest : public GameCanvasGlFixture {};
 
 struct WindowCase {
     const char* name;

@@ -27,20 +27,8 @@ namespace Tarvo::Velorun::Content {
 namespace {
 
 // The start screen as the game canvas frames it, drawn offscreen at a phone's full size.
-class StartScreenLayoutGlTest : public TestSupport::GameFixture {
+class StartScreenLayoutGlTest : public GameCanvasGlFixture {
 protected:
-    void SetUp() override {
-        GameFixture::SetUp();
-        ASSERT_TRUE(RenderTests::SharedGlWindow()) << "No GL context: these tests need SDL_VIDEODRIVER=offscreen (Mesa)";
-        PlayerProfile::CreateNew();
-        GameCanvas::RegisterAll();
-    }
-    void TearDown() override {
-        Engine::RenderTexture::SetActive(nullptr);
-        Engine::Screen::SetSize(1080, 1920);
-        GameFixture::TearDown();
-    }
-
     struct Box {
         float minX, minY, maxX, maxY;
     };
@@ -109,10 +97,18 @@ TEST_F(StartScreenLayoutGlTest, TheTapHintAndTheThreeButtonsAreDrawnInsideTheSaf
             EXPECT_LE(box.maxX, safe.x + safe.width - margin);
             EXPECT_LE(box.maxY, safe.y + safe.height - margin);
             const float cx = (box.minX + box.maxX) / 2.0f, cy = (box.minY + box.maxY) / 2.0f;
-            if (part.left) EXPECT_LT(cx, w / 4.0f);
-            if (part.right) EXPECT_GT(cx, 3.0f * w / 4.0f);
-            if (part.top) EXPECT_GT(cy, 0.85f * h);
-            if (part.bottom) EXPECT_LT(cy, 0.15f * h);
+            if (part.left) {
+                EXPECT_LT(cx, w / 4.0f);
+            }
+            if (part.right) {
+                EXPECT_GT(cx, 3.0f * w / 4.0f);
+            }
+            if (part.top) {
+                EXPECT_GT(cy, 0.85f * h);
+            }
+            if (part.bottom) {
+                EXPECT_LT(cy, 0.15f * h);
+            }
             const float area = (box.maxX - box.minX) * (box.maxY - box.minY);
             EXPECT_GT(Drawn(image, box), static_cast<int>(area * part.ink));
         }

@@ -87,7 +87,9 @@ TEST_F(LevelFlowTest, OnceUnlockedWinsEarnCupsAndTheLastCupMakesTheBossDueAfterT
         ASSERT_TRUE(WaitFor("LevelCompletedUI")) << "in front: " << Front();
         EXPECT_EQ(BossFightHelper::CurrentCupsCount(), win);
         Tap("NextButton");
-        if (win < cups) EXPECT_FALSE(BossFightHelper::IsBossLevel());
+        if (win < cups) {
+            EXPECT_FALSE(BossFightHelper::IsBossLevel());
+        }
     }
     ASSERT_TRUE(WaitFor("BossUnlockScreenUI")) << "in front: " << Front();
     EXPECT_TRUE(BossFightHelper::IsBossLevel());
