@@ -121,9 +121,13 @@ TEST(ScriptedPlayRun, AKillAtAnyMomentKeepsEveryRewardPaidBeforeIt) {
         const int saved = SavedBalance(dir);
         ASSERT_NE(saved, UnreadableSave) << "the save did not survive the kill";
         // Killed before anything was saved (a slow start): then nothing had been earned either.
-        if (saved == NoSave) EXPECT_TRUE(killed.levels.empty());
+        if (saved == NoSave) {
+            EXPECT_TRUE(killed.levels.empty());
+        }
         // Every level reported before the kill had its reward saved.
-        if (!killed.levels.empty()) EXPECT_GE(saved, killed.levels.back()["balance"].get<int>());
+        if (!killed.levels.empty()) {
+            EXPECT_GE(saved, killed.levels.back()["balance"].get<int>());
+        }
         // Started again, the game goes on from what was saved: its first level pays on top of it.
         const PlayRun after = Play(dir, 1, 3);
         ASSERT_EQ(after.exitCode, 0);
