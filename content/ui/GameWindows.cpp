@@ -9,6 +9,7 @@
 #include "content/ui/LevelCompletedUILayout.h"
 #include "content/ui/LevelTransitionWindowUILayout.h"
 #include "content/ui/LocationTransitionScreenUILayout.h"
+#include "content/ui/NotEnoughMoneyScreenUILayout.h"
 #include "content/ui/SettingsScreenUILayout.h"
 #include "content/ui/StartScreenUILayout.h"
 
@@ -25,6 +26,8 @@ const std::vector<WindowBuilder>& GameWindows() {
         &BuildBossLevelCompletedUI,
         &BuildBossLevelFailedUINoReward,
         &BuildBossUnlockScreenUI,
+        // Popups go after the screens they open over.
+        &BuildNotEnoughMoneyScreenUI,
         // The covers go last: they are drawn over every other window.
         &BuildLevelTransitionWindowUI,
         &BuildLocationTransitionScreenUI,

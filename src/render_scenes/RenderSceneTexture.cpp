@@ -5,11 +5,11 @@
 
 namespace Tarvo::Velorun {
 
-std::unique_ptr<Engine::RenderTexture> RenderSceneTexture::Create(int width, int height) {
-    return std::make_unique<Engine::RenderTexture>(width, height);
+std::shared_ptr<Engine::RenderTexture> RenderSceneTexture::Create(int width, int height) {
+    return std::make_shared<Engine::RenderTexture>(width, height);
 }
 
-void RenderSceneTexture::Release(std::unique_ptr<Engine::RenderTexture>& texture) {
+void RenderSceneTexture::Release(std::shared_ptr<Engine::RenderTexture>& texture) {
     if (!texture) return;
     for (Engine::Camera* camera : Engine::Camera::allCameras()) {
         if (camera->targetTexture() != texture.get()) continue;

@@ -29,4 +29,18 @@ inline std::string ToString(EAdPlacementType value) {
     return std::to_string(static_cast<int>(value));
 }
 
+// The placement name the channel's back end knows the offer by; empty for a value outside the members.
+inline std::string ToOrvanePlacementName(EAdPlacementType value) {
+    switch (value) {
+    case EAdPlacementType::Shop: return "ad_rewarded_shop";
+    case EAdPlacementType::CurrencyIncrease: return "ad_rewarded_rewardincrease";
+    case EAdPlacementType::ClaimReward: return "skin_mfzs";
+    case EAdPlacementType::Chests: return "level_up_mfzs";
+    case EAdPlacementType::CarUpgradeScreen: return "dj_mfzs";
+    case EAdPlacementType::CarsOfferScreen: return "dj_mfzs";
+    case EAdPlacementType::BossSkip: return "pass_mfzs";
+    }
+    return {};
+}
+
 } // namespace Tarvo::Velorun

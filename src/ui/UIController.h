@@ -50,6 +50,11 @@ public:
     // The start screen, whose start button begins the current level (a boss level's countdown first).
     // Defined with the level flow (src/flow/StartScreenLauncher.cpp), which knows what starting means.
     void ShowStartScreenUI();
+    // Popups over the current screen; onFinish runs once the popup is closed, while it hides. Defined with
+    // the level flow (src/flow/PopupLaunchers.cpp), which knows the windows and the profile.
+    void ShowNoMoneyPopup(Action<> onFinish);
+    // The road map as a popup that plays the unlock of the league just reached; any tap closes it.
+    void ShowLeagueUnlockPopup(Action<> onFinish);
 
     // Shows the window of type T over the current screen without changing it. The record's onFinish
     // becomes: hide the popup, then call onFinish, which so runs while the popup is still hiding.

@@ -131,7 +131,7 @@ protected:
     }
 
     std::unique_ptr<Engine::Renderer> renderer;
-    std::unique_ptr<Engine::RenderTexture> texture;
+    std::shared_ptr<Engine::RenderTexture> texture;
 };
 
 TEST_F(RenderScenePreview, TheGaragePreviewShowsTheCarInTheMiddleOnTheBackdrop) {
