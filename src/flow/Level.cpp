@@ -218,7 +218,7 @@ void Level::ShowCommonLevelCompletedUI(bool isBossesMechanicsUnlocked) {
     parameters->totalCurrencyWithReward = Profile() ? Profile()->CurrencyAmount() : 0;
     parameters->currencyReward = GetPlayerCurrencyRewardAmountInCommonRace();
     parameters->currencyAdsMultiplier = levelConfig.currencyAdsMultipier;
-    parameters->onFinish = Later(&Level::ShowBossUnlockUI);
+    parameters->onFinish = Later(&Level::ShowProgressUnlockUI);
     Flow::ChangeScreen<UI::LevelCompletedUI>(std::move(parameters));
 }
 

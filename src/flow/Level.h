@@ -2,6 +2,7 @@
 
 #include "src/core/Action.h"
 #include "src/level/LevelConfig.h"
+#include "src/progression/EUnlockableItemType.h"
 #include "src/race/RaceInProgress.h"
 
 #include <map>
@@ -57,6 +58,13 @@ private:
     void ShowCommonLevelCompletedUI(bool isBossesMechanicsUnlocked);
     void ShowBossLevelCompletedUI();
     void ShowBossLevelFailedUINoReward();
+    // The offer chain after a common race's result, in this order; each step shows its screen or goes
+    // straight on to the next. Each step has its own file (src/flow/Level<Step>Step.cpp).
+    void ShowProgressUnlockUI();
+    void OnUnlockedCosmeticItemWasSkipped(EUnlockableItemType itemType, int itemID);
+    void TryShowChestUnlockUI();
+    void ShowUpgradeUI();
+    void ShowShopUI();
     void ShowBossUnlockUI();
     void SkipBossLevel();
     // The transition ends every path of the screen chain, once.
