@@ -1,6 +1,8 @@
 #include "src/camera/CameraAnimator.h"
 
 #include "src/camera/CameraBehaviourBase.h"
+#include "src/core/EventManager.h"
+#include "src/core/The.h"
 #include "src/core/UpdateLayerEnumExtensions.h"
 
 #include "engine/core/GameObject.h"
@@ -11,9 +13,11 @@ void CameraAnimator::Awake() {
     MonoObjectWithStaticReference::Awake();
     if (IsOtherInstanceExists()) return;
     EnsureInited();
+    The::EventManager().WorldCameraRenderRequested.Subscribe(Action<bool>(this, &CameraAnimator::SetRenderEnabled));
 }
 
 void CameraAnimator::OnDestroy() {
+    The::EventManager().WorldCameraRenderRequested.Unsubscribe(Action<bool>(this, &CameraAnimator::SetRenderEnabled));
     currentCameraBlending.Stop();
     cameraParametersAnimation.reset();
     cameraFovAnimation.reset();

@@ -54,6 +54,9 @@ public:
     // Car id, spec, new level of that spec.
     GameEvent<int, Velorun::Spec, int> CarSpecUpgraded;
     GameEvent<Velorun::EAdPlacementType> RewardedAdOfferPresented;
+    // A menu screen drawing a render scene over the whole view asks the game camera to stop (false) or go
+    // on (true) drawing the world behind it.
+    GameEvent<bool> WorldCameraRenderRequested;
     GameEvent<> RaceStarted;
     GameEvent<Velorun::CarActor*> CarPositionChanged;
     // The player's progress along the track, 0..1.
