@@ -76,15 +76,18 @@ ScriptedPlayer::~ScriptedPlayer() {
         Action<int, int, Tarvo::Velorun::ECurrencyIncomeSource>(this, &ScriptedPlayer::OnCurrencyIncoming));
 }
 
-std::string ScriptedPlayer::FrontScreen() const {
+const Tarvo::Velorun::UI::UIWindowBase* ScriptedPlayer::FrontWindow() const {
     const UIController* ui = Tarvo::The::UIController();
-    if (!ui) return {};
-    if (const auto* transition = ui->GetWindow<Tarvo::Velorun::UI::LevelTransitionWindowUI>(); transition && transition->IsActive())
-        return Tarvo::TypeNameOf(*transition);
+    return ui ? ui->TopmostActiveWindow() : nullptr;
+}
+
+std::string ScriptedPlayer::FrontScreen() const {
+    const auto* window = FrontWindow();
+    const bool cover = window && window->gameObject()->GetComponent<Tarvo::Velorun::UI::LevelTransitionWindowUI>();
     // A boss arrives with no window up: the cut-scene is what the player sees.
-    if (const auto* cutScene = Tarvo::Velorun::BossCutScene::Current(); cutScene && cutScene->IsArriving()) return "BossCutScene";
-    const auto* current = ui->CurrentUI();
-    return current && current->IsActive() ? Tarvo::TypeNameOf(*current) : std::string();
+    if (const auto* cutScene = Tarvo::Velorun::BossCutScene::Current(); !cover && cutScene && cutScene->IsArriving())
+        return "BossCutScene";
+    return window ? Tarvo::TypeNameOf(*window) : std::string();
 }
 
 void ScriptedPlayer::Step(Engine::ScriptedInput& input) {
@@ -115,14 +118,10 @@ void ScriptedPlayer::Step(Engine::ScriptedInput& input) {
         Fail("the screen " + (screen.empty() ? std::string("(none)") : screen) + " took no tap and did not move on for 30 s");
         return;
     }
-    const UIController* ui = Tarvo::The::UIController();
-    const auto* window = ui ? ui->CurrentUI() : nullptr;
-    const bool overlaid = screen != (window ? Tarvo::TypeNameOf(*window) : std::string());
-    // The cover is photographed while it covers everything, before it fades out.
-    if (const auto* cover = ui ? ui->GetWindow<Tarvo::Velorun::UI::LevelTransitionWindowUI>() : nullptr;
-        overlaid && screen == "LevelTransitionWindowUI" && cover && cover->IsShowed())
-        Photograph(screen, WindowPictureSeconds);
-    if (!window || overlaid || !window->IsShowed()) return;
+    const auto* window = FrontWindow();
+    if (!window || screen == "BossCutScene" || !window->IsShowed()) return;
+    // The cover is photographed as soon as it covers everything: it stays only while the level loads.
+    if (screen == "LevelTransitionWindowUI" && Photograph(screen, WindowPictureSeconds)) return;
     if (!shownSince.count(screen)) shownSince[screen] = now;
     if (Photograph(screen, now - shownSince[screen])) return;
     if (tappedFront && now - lastTap < RetapSeconds) return;
@@ -162,14 +161,16 @@ std::string ScriptedPlayer::ButtonFor(const std::string& screen) {
 }
 
 void ScriptedPlayer::TapFor(Engine::ScriptedInput& input, const std::string& screen) {
-    // The countdown and the gameplay screen move on by themselves.
-    if (screen == "CountdownScreenUI" || screen == "GameplayScreenUI") return;
+    // The countdown, the gameplay screen and the covers move on by themselves.
+    if (screen == "CountdownScreenUI" || screen == "GameplayScreenUI" || screen == "LevelTransitionWindowUI" ||
+        screen == "LocationTransitionScreenUI")
+        return;
     const std::string button = ButtonFor(screen);
     if (button.empty()) {
         Fail("no scripted tap for the screen " + screen);
         return;
     }
-    Engine::Transform* window = Tarvo::The::UIController()->CurrentUI()->transform();
+    Engine::Transform* window = FrontWindow()->transform();
     auto* rect = dynamic_cast<Engine::RectTransform*>(FindByName(window, button));
     if (!rect) {
         Fail("no " + button + " on the screen " + screen);

@@ -15,6 +15,9 @@ class Transform;
 } // namespace Engine
 
 namespace Tarvo::Velorun {
+namespace UI {
+class UIWindowBase;
+}
 class CarActor;
 enum class ECurrencyIncomeSource : int;
 } // namespace Tarvo::Velorun
@@ -56,7 +59,9 @@ private:
     };
 
     void Step(Engine::ScriptedInput& input);
-    // The screen now in front: the transition window while it covers the game, else the current screen.
+    // The window drawn over all others (a popup over its screen, the cover over everything).
+    const Tarvo::Velorun::UI::UIWindowBase* FrontWindow() const;
+    // Its type name; the boss cut-scene while a boss arrives with no window up.
     std::string FrontScreen() const;
     void NoteScreen(const std::string& screen);
     void Race(Engine::ScriptedInput& input, bool racing);

@@ -38,6 +38,16 @@ void UIController::RegisterWindows() {
     }
 }
 
+UIWindowBase* UIController::TopmostActiveWindow() const {
+    if (!windowsLayer) return nullptr;
+    for (int i = windowsLayer->childCount() - 1; i >= 0; --i) {
+        Engine::GameObject* object = windowsLayer->GetChild(i)->gameObject();
+        if (!object->activeSelf()) continue;
+        if (auto* window = object->GetComponent<UIWindowBase>()) return window;
+    }
+    return nullptr;
+}
+
 void UIController::ChangeScreenUITo(UIWindowBase* newUI, std::shared_ptr<UIWindowParameters> parameters,
                                     bool showEventIfAlreadyOpened) {
     // A hand-over can only end while the old window is still there to finish its hide.

@@ -37,6 +37,9 @@ public:
 
     // The current screen; null before the first change.
     UIWindowBase* CurrentUI() const { return currentUI.Get(); }
+    // The window drawn over all others: the last active one in the windows layer, popups and covers
+    // included (they come after the screens). Null when none is active.
+    UIWindowBase* TopmostActiveWindow() const;
 
     template <class T>
     void ChangeScreenUITo(std::shared_ptr<UIWindowParameters> parameters, bool showEventIfAlreadyOpened) {

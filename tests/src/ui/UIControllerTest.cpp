@@ -222,6 +222,7 @@ TEST_F(UIControllerTest, PopupFinishRunsTheCallerAtOnceWhileThePopupIsStillHidin
         controller->ChangeScreenUITo<GarageWindow>(With("g"), false);
     });
     EXPECT_EQ(controller->CurrentUI(), start);
+    EXPECT_EQ(controller->TopmostActiveWindow(), popup) << "the popup is drawn over the screen it opened on";
     RunSeconds(PastShowing);
     ASSERT_TRUE(popup->IsShowed());
 
@@ -232,6 +233,7 @@ TEST_F(UIControllerTest, PopupFinishRunsTheCallerAtOnceWhileThePopupIsStillHidin
     RunSeconds(PastHiding);
     EXPECT_FALSE(popup->IsActive());
     EXPECT_EQ(controller->CurrentUI(), garage);
+    EXPECT_EQ(controller->TopmostActiveWindow(), garage);
 
     // A popup whose window is missing is quietly not shown.
     TearDown();
