@@ -21,7 +21,6 @@
 #include "src/screens/RoadmapScreenUI.h"
 #include "src/ui/SafeAreaFitter.h"
 #include "src/widgets/AnimatedButton.h"
-#include "src/widgets/LeagueIconSprite.h"
 
 #include <cmath>
 #include <optional>
@@ -143,7 +142,7 @@ UI::RoadmapLeagueList* BuildList(Engine::RectTransform* scrollRect, Engine::Rect
     list->itemHolderTemplate = column;
     list->devLeagueIcon = Engine::Sprite::Load("UI/Sprites/IconGear");
     for (League league : AllLeagues)
-        list->leagueSetups.push_back({league, UI::LeagueIconSprite::Load(LeaguesHelper::GetIcon(league))});
+        list->leagueSetups.push_back({league, nullptr, LeaguesHelper::GetIcon(league)});
     return list;
 }
 

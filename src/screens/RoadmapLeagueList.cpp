@@ -9,6 +9,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
 #include "src/progression/LeaguesHelper.h"
+#include "src/widgets/LeagueIconSprite.h"
 
 #include <algorithm>
 
@@ -33,8 +34,10 @@ void RoadmapLeagueList::SetLeagueDatas(const std::vector<LeagueSettings>& league
         item->SetLineMode(i == 0 ? RoadmapLeagueItem::LineMode::None
                                  : (i % 2 == 1 ? RoadmapLeagueItem::LineMode::Up : RoadmapLeagueItem::LineMode::Down));
         item->SetCost(leagues[i].Cost);
-        if (setup != leagueSetups.end())
+        if (setup != leagueSetups.end()) {
+            if (!setup->Sprite && !setup->IconPath.empty()) setup->Sprite = LeagueIconSprite::Load(setup->IconPath);
             item->SetIcon(setup->Sprite);
+        }
         else
             Engine::Debug::LogError("RoadmapLeagueList: no setup for league " + ToString(leagues[i].League) +
                                     "; it keeps the template's icon");

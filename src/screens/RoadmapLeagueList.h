@@ -10,6 +10,7 @@
 #include "src/screens/RoadmapLeagueItem.h"
 
 #include <memory>
+#include <string>
 #include <vector>
 
 namespace Engine {
@@ -27,6 +28,9 @@ public:
     struct LeagueSetup {
         Velorun::League League = Velorun::League::None;
         std::shared_ptr<Engine::Sprite> Sprite;
+        // Where Sprite comes from when the list first shows the league (the icons are loaded only once the
+        // road map is opened); empty when Sprite is given.
+        std::string IconPath;
     };
 
     Engine::Ref<Engine::RectTransform> content;
