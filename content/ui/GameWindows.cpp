@@ -7,9 +7,11 @@
 #include "content/ui/GameOverScreenUILayout.h"
 #include "content/ui/GameplayScreenLayout.h"
 #include "content/ui/LevelCompletedUILayout.h"
+#include "content/ui/LeagueUnlockSreenUILayout.h"
 #include "content/ui/LevelTransitionWindowUILayout.h"
 #include "content/ui/LocationTransitionScreenUILayout.h"
 #include "content/ui/NotEnoughMoneyScreenUILayout.h"
+#include "content/ui/RoadmapScreenUILayout.h"
 #include "content/ui/SettingsScreenUILayout.h"
 #include "content/ui/StartScreenUILayout.h"
 
@@ -26,6 +28,8 @@ const std::vector<WindowBuilder>& GameWindows() {
         &BuildBossLevelCompletedUI,
         &BuildBossLevelFailedUINoReward,
         &BuildBossUnlockScreenUI,
+        &BuildRoadmapScreenUI,
+        &BuildLeagueUnlockSreenUI,
         // Popups go after the screens they open over.
         &BuildNotEnoughMoneyScreenUI,
         // The covers go last: they are drawn over every other window.

@@ -2,6 +2,7 @@
 
 #include "content/ui/BossUnlockProgressBarLayout.h"
 #include "content/ui/ButtonLayouts.h"
+#include "content/ui/LeagueUnlockProgressBarLayout.h"
 #include "content/ui/LocalizedLabel.h"
 #include "content/ui/UIKit.h"
 #include "engine/core/GameObject.h"
@@ -38,6 +39,10 @@ void BuildStartScreenUI(Engine::RectTransform* windowsLayer) {
 
     window->bossProgress = AddBossUnlockProgressBar(
         UIKit::AddAnchored("BossProgress", safeArea, {0.5f, 1.0f}, {720.0f, 128.0f}, {0.0f, -180.0f}));
+
+    // In the league meta mode the league bar takes the boss bar's place; each hides itself in the other mode.
+    AddLeagueUnlockProgressBar(
+        UIKit::AddAnchored("LeagueProgress", safeArea, {0.5f, 1.0f}, {720.0f, 128.0f}, {0.0f, -180.0f}));
 
     window->settingsButton = AddRoundButton("SettingsButton", safeArea, {1.0f, 1.0f}, {-Margin, -Margin}, "IconGear").button;
 

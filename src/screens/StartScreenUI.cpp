@@ -13,6 +13,7 @@
 #include "src/progression/BossFightHelper.h"
 #include "src/progression/LeaguesHelper.h"
 #include "src/progression/PlayerProfile.h"
+#include "src/screens/RoadmapScreenUI.h"
 #include "src/screens/SettingsScreenUI.h"
 #include "src/ui/UIController.h"
 #include "src/widgets/AnimatedButton.h"
@@ -24,8 +25,7 @@
 namespace Tarvo::Velorun::UI {
 namespace {
 
-// The garage and road map screens are not in the game yet: their buttons stay in view, dimmed and
-// untouchable.
+// The garage screen is not in the game yet: its button stays in view, dimmed and untouchable.
 void ShowAsUnavailable(AnimatedButton* button) {
     if (!button) return;
     button->SetInteractable(false);
@@ -44,7 +44,7 @@ void StartScreenUI::InitInternal() {
     UIAnimatedWindowBase::InitInternal();
     if (startGameButton) startGameButton->PointerDownEventTriggered.Subscribe(Action<>(this, &StartScreenUI::StartGameButtonClicked));
     ShowAsUnavailable(shopButton.Get());
-    ShowAsUnavailable(roadmapButton.Get());
+    if (roadmapButton) roadmapButton->Clicked.Subscribe(Action<>(this, &StartScreenUI::RoadmapButtonClicked));
     if (settingsButton) settingsButton->Clicked.Subscribe(Action<>(this, &StartScreenUI::SettingsButtonClicked));
     The::EventManager().PlayerExperienceAmountChanged.Subscribe(
         Action<int>(this, &StartScreenUI::OnPlayerExperienceAmountChanged));
@@ -117,6 +117,25 @@ void StartScreenUI::SettingsButtonClicked() {
         return;
     }
     controller->ChangeScreenUITo<SettingsScreenUI>(nullptr, false);
+}
+
+void StartScreenUI::RoadmapButtonClicked() {
+    UIController* controller = The::UIController();
+    PlayerProfile* profile = The::PlayerProfile();
+    if (!controller || !profile) return;
+    if (!controller->GetWindow<RoadmapScreenUI>()) {
+        Engine::Debug::LogError("StartScreenUI: there is no RoadmapScreenUI to open");
+        return;
+    }
+    auto parameters = std::make_shared<RoadmapScreenUI::Parameters>();
+    parameters->popupMode = false;
+    parameters->currentLeagueIndex = LeaguesHelper::CurrentLeagueIndex();
+    parameters->maxViewedLeagueIndex = profile->LeagueData().MaxViewedLeagueIndex;
+    parameters->maxUnlockedLeagueIndex = profile->LeagueData().MaxUnlockedLeagueIndex;
+    parameters->onFinish = [] {
+        if (UIController* ui = The::UIController()) ui->ShowStartScreenUI();
+    };
+    controller->ChangeScreenUITo<RoadmapScreenUI>(parameters, false);
 }
 
 void StartScreenUI::OnPlayerExperienceAmountChanged(int /*experience*/) {

@@ -28,7 +28,7 @@ public:
     };
 
     static constexpr float MapNewIndicatorRefreshDelay = 0.05f;
-    // How the buttons of screens not in the game yet (garage, road map) are drawn.
+    // How the button of a screen not in the game yet (the garage) is drawn.
     static constexpr float UnavailableButtonAlpha = 0.45f;
 
     Engine::Ref<OnPointerDownEventResender> startGameButton;
@@ -49,6 +49,8 @@ public:
     void StartGameButtonClicked();
     // Opens the settings screen in place of this one.
     void SettingsButtonClicked();
+    // Opens the road map of leagues in place of this one; its finish comes back here.
+    void RoadmapButtonClicked();
 
 protected:
     void OnDestroy() override;

@@ -72,15 +72,15 @@ TEST_F(StartScreenUITest, WhatTheScreenShowsFollowsTheMetaModeAndTheBossProgress
         ASSERT_TRUE(window->IsShowed()) << c.what;
         EXPECT_EQ(Visible("RoadmapButton"), c.roadmap) << c.what;
         EXPECT_EQ(Visible("BossProgress"), c.bossProgress) << c.what;
-        // The garage and road map buttons stay in view in every mode, dimmed and untouchable; settings is open.
+        // The garage button stays in view in every mode, dimmed and untouchable; settings and the road map are open.
         EXPECT_TRUE(Visible("SettingsButton")) << c.what;
-        EXPECT_EQ(Named(window, "SettingsButton")->gameObject()->GetComponent<Engine::CanvasGroup>(), nullptr) << c.what;
-        for (const char* name : {"ShopButton", "RoadmapButton"}) {
-            EXPECT_TRUE(Named(window, name)->gameObject()->activeSelf()) << c.what << " " << name;
-            EXPECT_FLOAT_EQ(Named(window, name)->gameObject()->GetComponent<Engine::CanvasGroup>()->alpha(),
-                            StartScreenUI::UnavailableButtonAlpha)
-                << name;
-        }
+        for (const char* name : {"SettingsButton", "RoadmapButton"})
+            EXPECT_EQ(Named(window, name)->gameObject()->GetComponent<Engine::CanvasGroup>(), nullptr) << c.what << name;
+        EXPECT_TRUE(Named(window, "ShopButton")->gameObject()->activeSelf()) << c.what;
+        EXPECT_FLOAT_EQ(Named(window, "ShopButton")->gameObject()->GetComponent<Engine::CanvasGroup>()->alpha(),
+                        StartScreenUI::UnavailableButtonAlpha);
+        // The league bar stands where the boss bar would, in the league mode only.
+        EXPECT_EQ(Visible("LeagueProgress"), c.metaMode == 0) << c.what;
         // The level about to be raced, in whatever words the language puts around it.
         EXPECT_NE(Named(window, "LevelNumber")->gameObject()->GetComponent<Engine::Text>()->text().find(
                       " " + std::to_string(c.playedLevels + 1)),
@@ -106,7 +106,6 @@ TEST_F(StartScreenUITest, ATouchStartsOneRacePerShowingAndNoneBeforeTheScreenIsF
     ShowCountingStarts(true);
     RunSeconds(PastHiding + PastShowing);
     TapOn(window, "ShopButton");
-    TapOn(window, "RoadmapButton");
     EXPECT_EQ(starts, 1);
     TapOn(window, "StartArea");
     EXPECT_EQ(starts, 2) << "shown again";
