@@ -34,6 +34,7 @@ void UIAnimatedWindowBase::InitInternal() {
 void UIAnimatedWindowBase::Show(std::shared_ptr<UIWindowParameters> parameters) {
     EnsureInit();
     m_IsShowed = false;
+    m_IsHiding = false;
     ToggleRaycaster(false);
     UIWindowBase::Show(std::move(parameters));
     SwitchToState(ShowingAnimPropertyID);
@@ -44,6 +45,7 @@ void UIAnimatedWindowBase::Show(std::shared_ptr<UIWindowParameters> parameters) 
 void UIAnimatedWindowBase::Hide() {
     EnsureInit();
     m_IsShowed = false;
+    m_IsHiding = true;
     ToggleRaycaster(false);
     SwitchToState(HidingAnimationPropertyID);
 }
@@ -67,6 +69,7 @@ void UIAnimatedWindowBase::HiddenCallback() {
         animatorController->SetTrigger(AnimationCompletionTriggerID);
         animatorController->Evaluate(0.0f);
     }
+    m_IsHiding = false;
     gameObject()->SetActive(false);
     // Taken first: the callback may hide this window again with a new one.
     const Action<> onHidden = std::move(OnWindowHidden);

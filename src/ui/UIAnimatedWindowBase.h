@@ -24,6 +24,7 @@ public:
     static constexpr std::string_view HidingAnimationPropertyID = "Hiding";
 
     bool IsShowed() const override { return m_IsShowed; }
+    bool IsHiding() const override { return m_IsHiding; }
     void Show(std::shared_ptr<UIWindowParameters> parameters) override;
     void Hide() override;
     // Replaces a callback given to an earlier hide that has not ended.
@@ -53,6 +54,7 @@ private:
     Action<> OnWindowHidden;
     bool isInited = false;
     bool m_IsShowed = false;
+    bool m_IsHiding = false;
 };
 
 } // namespace Tarvo::Velorun::UI

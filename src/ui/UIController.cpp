@@ -63,7 +63,11 @@ void UIController::ChangeScreenUITo(UIWindowBase* newUI, std::shared_ptr<UIWindo
         if (newUI && currentUI == newUI && !showEventIfAlreadyOpened) return;
         if (newUI) newUI->SetupCamera();
         if (!currentUI->IsShowed()) {
+            // Still showing: the new one comes at once, and the old one leaves instead of staying on
+            // screen (and taking touches once its show ends) under a screen that is no longer it.
+            UIWindowBase* old = currentUI.Get();
             MakeCurrentAndShow(newUI, std::move(parameters));
+            if (old != newUI && old->IsActive() && !old->IsHiding()) old->Hide();
             return;
         }
         handOver = {true, newUI, std::move(parameters)};

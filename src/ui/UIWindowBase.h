@@ -17,6 +17,8 @@ public:
     std::string soundOnShowing;
 
     virtual bool IsShowed() const;
+    // Playing its hide: still drawn, already on its way out.
+    virtual bool IsHiding() const { return false; }
     virtual void Disable();
     virtual void Show(std::shared_ptr<UIWindowParameters> parameters);
     virtual void ApplyWindowParameters(std::shared_ptr<UIWindowParameters> parameters);

@@ -116,9 +116,13 @@ TEST_F(UIControllerTest, ChangeDuringTheShowAnimationShowsTheNewWindowAtOnceOver
     controller->ChangeScreenUITo<GarageWindow>(With("g"), false);
     EXPECT_EQ(calls, (CallLog{"Garage:camera", "Garage:apply g"}));
     EXPECT_EQ(controller->CurrentUI(), garage);
-    // The old one is left as it was, still visible underneath.
+    // The old one goes straight to its hide instead of staying on screen under a screen that is not it.
     EXPECT_TRUE(start->IsActive());
-    EXPECT_EQ(start->animator()->currentStateName(), "Showing");
+    EXPECT_EQ(start->animator()->currentStateName(), "Hiding");
+    RunSeconds(PastHiding);
+    EXPECT_FALSE(start->IsActive());
+    EXPECT_FALSE(start->IsShowed());
+    EXPECT_EQ(controller->TopmostActiveWindow(), garage);
 }
 
 TEST_F(UIControllerTest, ChangeToTheCurrentWindowDoesNothingUnlessAskedToShowAgain) {
