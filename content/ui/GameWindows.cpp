@@ -6,6 +6,7 @@
 #include "content/ui/CountdownScreenUILayout.h"
 #include "content/ui/GameOverScreenUILayout.h"
 #include "content/ui/GameplayScreenLayout.h"
+#include "content/ui/GarageScreenUILayout.h"
 #include "content/ui/LevelCompletedUILayout.h"
 #include "content/ui/LevelTransitionWindowUILayout.h"
 #include "content/ui/LocationTransitionScreenUILayout.h"
@@ -26,6 +27,7 @@ const std::vector<WindowBuilder>& GameWindows() {
         &BuildBossLevelCompletedUI,
         &BuildBossLevelFailedUINoReward,
         &BuildBossUnlockScreenUI,
+        &BuildGarageScreenUI,
         // Popups go after the screens they open over.
         &BuildNotEnoughMoneyScreenUI,
         // The covers go last: they are drawn over every other window.

@@ -13,6 +13,7 @@
 #include "src/progression/BossFightHelper.h"
 #include "src/progression/LeaguesHelper.h"
 #include "src/progression/PlayerProfile.h"
+#include "src/screens/GarageScreenUI.h"
 #include "src/screens/SettingsScreenUI.h"
 #include "src/ui/UIController.h"
 #include "src/widgets/AnimatedButton.h"
@@ -24,8 +25,7 @@
 namespace Tarvo::Velorun::UI {
 namespace {
 
-// The garage and road map screens are not in the game yet: their buttons stay in view, dimmed and
-// untouchable.
+// The road map screen is not in the game yet: its button stays in view, dimmed and untouchable.
 void ShowAsUnavailable(AnimatedButton* button) {
     if (!button) return;
     button->SetInteractable(false);
@@ -43,7 +43,7 @@ void SetVisible(Engine::Component* part, bool visible) {
 void StartScreenUI::InitInternal() {
     UIAnimatedWindowBase::InitInternal();
     if (startGameButton) startGameButton->PointerDownEventTriggered.Subscribe(Action<>(this, &StartScreenUI::StartGameButtonClicked));
-    ShowAsUnavailable(shopButton.Get());
+    if (shopButton) shopButton->Clicked.Subscribe(Action<>(this, &StartScreenUI::ShopButtonClicked));
     ShowAsUnavailable(roadmapButton.Get());
     if (settingsButton) settingsButton->Clicked.Subscribe(Action<>(this, &StartScreenUI::SettingsButtonClicked));
     The::EventManager().PlayerExperienceAmountChanged.Subscribe(
@@ -117,6 +117,16 @@ void StartScreenUI::SettingsButtonClicked() {
         return;
     }
     controller->ChangeScreenUITo<SettingsScreenUI>(nullptr, false);
+}
+
+void StartScreenUI::ShopButtonClicked() {
+    UIController* controller = The::UIController();
+    if (!controller) return;
+    if (!controller->GetWindow<GarageScreenUI>()) {
+        Engine::Debug::LogError("StartScreenUI: there is no GarageScreenUI to open");
+        return;
+    }
+    controller->ChangeScreenUITo<GarageScreenUI>(nullptr, false);
 }
 
 void StartScreenUI::OnPlayerExperienceAmountChanged(int /*experience*/) {

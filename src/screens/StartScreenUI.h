@@ -47,6 +47,8 @@ public:
     // Reports onReady once per showing, and only once the window is fully shown: a double tap starts
     // one race.
     void StartGameButtonClicked();
+    // Opens the garage in place of this one.
+    void ShopButtonClicked();
     // Opens the settings screen in place of this one.
     void SettingsButtonClicked();
 

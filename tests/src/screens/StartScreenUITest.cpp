@@ -72,10 +72,12 @@ TEST_F(StartScreenUITest, WhatTheScreenShowsFollowsTheMetaModeAndTheBossProgress
         ASSERT_TRUE(window->IsShowed()) << c.what;
         EXPECT_EQ(Visible("RoadmapButton"), c.roadmap) << c.what;
         EXPECT_EQ(Visible("BossProgress"), c.bossProgress) << c.what;
-        // The garage and road map buttons stay in view in every mode, dimmed and untouchable; settings is open.
-        EXPECT_TRUE(Visible("SettingsButton")) << c.what;
-        EXPECT_EQ(Named(window, "SettingsButton")->gameObject()->GetComponent<Engine::CanvasGroup>(), nullptr) << c.what;
-        for (const char* name : {"ShopButton", "RoadmapButton"}) {
+        // The road map button stays in view in every mode, dimmed and untouchable; settings and the garage are open.
+        for (const char* name : {"SettingsButton", "ShopButton"}) {
+            EXPECT_TRUE(Visible(name)) << c.what << " " << name;
+            EXPECT_EQ(Named(window, name)->gameObject()->GetComponent<Engine::CanvasGroup>(), nullptr) << c.what << " " << name;
+        }
+        for (const char* name : {"RoadmapButton"}) {
             EXPECT_TRUE(Named(window, name)->gameObject()->activeSelf()) << c.what << " " << name;
             EXPECT_FLOAT_EQ(Named(window, name)->gameObject()->GetComponent<Engine::CanvasGroup>()->alpha(),
                             StartScreenUI::UnavailableButtonAlpha)
