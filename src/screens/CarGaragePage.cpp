@@ -11,7 +11,8 @@ UnlockedItemData* CarGaragePage::ItemData() const {
 }
 
 void CarGaragePage::SpawnAllItems() {
-    for (const auto& item : CarBank::Instance().ItemsT()) SpawnListedItem(item.m_ID, item.BaseTier().icon, item.BaseTier().iconColor.ToColor(), FallbackIcon);
+    for (const auto& item : CarBank::Instance().ItemsT())
+        SpawnListedItem(item.m_ID, item.BaseTier().icon, item.BaseTier().iconColor.ToColor(), FallbackIcon);
 }
 
 } // namespace Tarvo::Velorun::UI

@@ -85,7 +85,8 @@ void GarageGridList::ScrollToItem(int id, float duration, Action<> onFinish) {
         if (onFinish) onFinish();
         return;
     }
-    scrollRoutine = StartCoroutine(ScrollUtilities::ScrollToElementByY(scroll.Get(), dynamic_cast<Engine::RectTransform*>(item->transform()), duration, std::move(onFinish)));
+    auto* rect = dynamic_cast<Engine::RectTransform*>(item->transform());
+    scrollRoutine = StartCoroutine(ScrollUtilities::ScrollToElementByY(scroll.Get(), rect, duration, std::move(onFinish)));
 }
 
 } // namespace Tarvo::Velorun::UI

@@ -11,7 +11,8 @@ UnlockedItemData* NeonGaragePage::ItemData() const {
 }
 
 void NeonGaragePage::SpawnAllItems() {
-    for (const auto& item : CarNeonsBank::Instance().ItemsT()) SpawnListedItem(item.m_ID, item.icon, item.iconColor.ToColor(), FallbackIcon);
+    for (const auto& item : CarNeonsBank::Instance().ItemsT())
+        SpawnListedItem(item.m_ID, item.icon, item.iconColor.ToColor(), FallbackIcon);
 }
 
 } // namespace Tarvo::Velorun::UI

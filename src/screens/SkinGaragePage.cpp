@@ -11,7 +11,8 @@ UnlockedItemData* SkinGaragePage::ItemData() const {
 }
 
 void SkinGaragePage::SpawnAllItems() {
-    for (const auto& item : CarSkinsBank::Instance().ItemsT()) SpawnListedItem(item.m_ID, item.icon, item.iconColor.ToColor(), FallbackIcon);
+    for (const auto& item : CarSkinsBank::Instance().ItemsT())
+        SpawnListedItem(item.m_ID, item.icon, item.iconColor.ToColor(), FallbackIcon);
 }
 
 } // namespace Tarvo::Velorun::UI

@@ -11,7 +11,8 @@ UnlockedItemData* TireGaragePage::ItemData() const {
 }
 
 void TireGaragePage::SpawnAllItems() {
-    for (const auto& item : CarTiresBank::Instance().ItemsT()) SpawnListedItem(item.m_ID, item.icon, item.iconColor.ToColor(), FallbackIcon);
+    for (const auto& item : CarTiresBank::Instance().ItemsT())
+        SpawnListedItem(item.m_ID, item.icon, item.iconColor.ToColor(), FallbackIcon);
 }
 
 } // namespace Tarvo::Velorun::UI
