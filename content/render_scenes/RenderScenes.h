@@ -1,5 +1,7 @@
 #pragma once
 
+#include "src/render_scenes/GarageCarPreview.h"
+
 namespace Tarvo::Velorun::Content {
 
 // The render scenes of the menus, each a stage of its own far below the tracks: the garage's car view
@@ -8,7 +10,7 @@ namespace Tarvo::Velorun::Content {
 class RenderScenes {
 public:
     // Scene paths as loaders name them; the scene is the file name.
-    static constexpr const char* GarageScenePath = "RenderScenes/GarageCarScene";
+    static constexpr const char* GarageScenePath = GarageCarPreview::ScenePath;
     static constexpr const char* PitStopScenePath = "RenderScenes/PitStopScene";
     static constexpr const char* ShopScenePath = "RenderScenes/CarsOfferScene";
 

@@ -6,6 +6,7 @@
 #include "content/ui/CountdownScreenUILayout.h"
 #include "content/ui/GameOverScreenUILayout.h"
 #include "content/ui/GameplayScreenLayout.h"
+#include "content/ui/GarageScreenUILayout.h"
 #include "content/ui/LevelCompletedUILayout.h"
 #include "content/ui/LeagueUnlockSreenUILayout.h"
 #include "content/ui/LevelTransitionWindowUILayout.h"
@@ -30,6 +31,7 @@ const std::vector<WindowBuilder>& GameWindows() {
         &BuildBossUnlockScreenUI,
         &BuildRoadmapScreenUI,
         &BuildLeagueUnlockSreenUI,
+        &BuildGarageScreenUI,
         // Popups go after the screens they open over.
         &BuildNotEnoughMoneyScreenUI,
         // The covers go last: they are drawn over every other window.

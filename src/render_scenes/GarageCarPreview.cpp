@@ -5,11 +5,13 @@
 #include "src/core/Action.h"
 #include "src/core/ObjectExtensions.h"
 #include "src/level/Constants.h"
+#include "src/localization/LocalizedText.h"
 #include "src/progression/CarBank.h"
 #include "src/progression/CarNeonsBank.h"
 #include "src/progression/CarSkinsBank.h"
 #include "src/progression/CarTiresBank.h"
 #include "src/progression/PlayerProfile.h"
+#include "src/progression/UpgradeCarHelper.h"
 #include "src/render_scenes/RenderSceneLoader.h"
 #include "src/render_scenes/SingleObjectRenderScene.h"
 
@@ -18,6 +20,7 @@
 #include "engine/physics/Rigidbody.h"
 #include "engine/physics/WheelCollider.h"
 #include "engine/resources/Resources.h"
+#include "engine/ui/Text.h"
 
 #include <array>
 
@@ -69,12 +72,23 @@ void GarageCarPreview::SetShown(bool isOn) {
 }
 
 void GarageCarPreview::SetCar(int carId, int carTier) {
+    FillLabels(carId, carTier);
     if (lockedObj) {
         PlayerProfile* profile = PlayerProfile::Current();
         lockedObj->SetActive(!profile || !profile->CarDatas().IsReceived(carId));
     }
     m_RequestedCar = CarChoice{carId, carTier};
     if (SingleObjectRenderScene* scene = LoadedScene()) ShowCar(*scene);
+}
+
+void GarageCarPreview::FillLabels(int carId, int carTier) const {
+    const Car* car = CarBank::Instance().GetItemT(carId);
+    if (!car) return;
+    if (carLabel) carLabel->SetText(car->carName);
+    if (!carTierLabel) return;
+    const Localization::LocalizedText fullyUpgraded("car_tier_max", "最大");
+    carTierLabel->SetText(UpgradeCarHelper::IsCarFullUpgraded(carId) ? fullyUpgraded.GetLocalizedText()
+                                                                     : std::to_string(carTier + 1));
 }
 
 void GarageCarPreview::ShowCar(SingleObjectRenderScene& scene) {

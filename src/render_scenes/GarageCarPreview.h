@@ -6,6 +6,10 @@
 
 #include <optional>
 
+namespace Engine {
+class Text;
+}
+
 namespace Tarvo::Velorun {
 
 class CarVisualConfigurator;
@@ -17,6 +21,13 @@ class SingleObjectRenderScene;
 // put in as soon as the scene is there.
 class GarageCarPreview : public Engine::Behaviour {
 public:
+    // The render scene the garage shows its car in.
+    static constexpr const char* ScenePath = "RenderScenes/GarageCarScene";
+
+    // The car's name.
+    Engine::Ref<Engine::Text> carLabel;
+    // The tier the car is at, counted from 1, or the word for fully upgraded.
+    Engine::Ref<Engine::Text> carTierLabel;
     // Shown for a car the player does not own.
     Engine::Ref<Engine::GameObject> lockedObj;
     // Loads a SingleObjectRenderScene.
@@ -29,6 +40,7 @@ public:
 
     void Preload();
     void SetShown(bool isOn);
+    // Fills the labels and the locked mark, then puts that tier of the car in.
     void SetCar(int carId, int carTier);
     void ApplyTire(int tireId);
     void ApplySkin(int skinId);
@@ -41,6 +53,7 @@ private:
         bool operator==(const CarChoice&) const = default;
     };
 
+    void FillLabels(int carId, int carTier) const;
     SingleObjectRenderScene* LoadedScene() const;
     void StartLoading();
     void OnSceneLoaded();

@@ -2,7 +2,6 @@
 
 #include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
-#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "src/core/EventManager.h"
@@ -14,6 +13,7 @@
 #include "src/progression/LeaguesHelper.h"
 #include "src/progression/PlayerProfile.h"
 #include "src/screens/RoadmapScreenUI.h"
+#include "src/screens/GarageScreenUI.h"
 #include "src/screens/SettingsScreenUI.h"
 #include "src/ui/UIController.h"
 #include "src/widgets/AnimatedButton.h"
@@ -25,15 +25,6 @@
 namespace Tarvo::Velorun::UI {
 namespace {
 
-// The garage screen is not in the game yet: its button stays in view, dimmed and untouchable.
-void ShowAsUnavailable(AnimatedButton* button) {
-    if (!button) return;
-    button->SetInteractable(false);
-    auto* group = button->GetComponent<Engine::CanvasGroup>();
-    if (!group) group = button->gameObject()->AddComponent<Engine::CanvasGroup>();
-    group->SetAlpha(StartScreenUI::UnavailableButtonAlpha);
-}
-
 void SetVisible(Engine::Component* part, bool visible) {
     if (part) part->gameObject()->SetActive(visible);
 }
@@ -43,7 +34,7 @@ void SetVisible(Engine::Component* part, bool visible) {
 void StartScreenUI::InitInternal() {
     UIAnimatedWindowBase::InitInternal();
     if (startGameButton) startGameButton->PointerDownEventTriggered.Subscribe(Action<>(this, &StartScreenUI::StartGameButtonClicked));
-    ShowAsUnavailable(shopButton.Get());
+    if (shopButton) shopButton->Clicked.Subscribe(Action<>(this, &StartScreenUI::ShopButtonClicked));
     if (roadmapButton) roadmapButton->Clicked.Subscribe(Action<>(this, &StartScreenUI::RoadmapButtonClicked));
     if (settingsButton) settingsButton->Clicked.Subscribe(Action<>(this, &StartScreenUI::SettingsButtonClicked));
     The::EventManager().PlayerExperienceAmountChanged.Subscribe(
@@ -117,6 +108,16 @@ void StartScreenUI::SettingsButtonClicked() {
         return;
     }
     controller->ChangeScreenUITo<SettingsScreenUI>(nullptr, false);
+}
+
+void StartScreenUI::ShopButtonClicked() {
+    UIController* controller = The::UIController();
+    if (!controller) return;
+    if (!controller->GetWindow<GarageScreenUI>()) {
+        Engine::Debug::LogError("StartScreenUI: there is no GarageScreenUI to open");
+        return;
+    }
+    controller->ChangeScreenUITo<GarageScreenUI>(nullptr, false);
 }
 
 void StartScreenUI::RoadmapButtonClicked() {

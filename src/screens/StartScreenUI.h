@@ -28,8 +28,6 @@ public:
     };
 
     static constexpr float MapNewIndicatorRefreshDelay = 0.05f;
-    // How the button of a screen not in the game yet (the garage) is drawn.
-    static constexpr float UnavailableButtonAlpha = 0.45f;
 
     Engine::Ref<OnPointerDownEventResender> startGameButton;
     Engine::Ref<AnimatedButton> shopButton;
@@ -47,6 +45,8 @@ public:
     // Reports onReady once per showing, and only once the window is fully shown: a double tap starts
     // one race.
     void StartGameButtonClicked();
+    // Opens the garage in place of this one.
+    void ShopButtonClicked();
     // Opens the settings screen in place of this one.
     void SettingsButtonClicked();
     // Opens the road map of leagues in place of this one; its finish comes back here.

@@ -72,13 +72,11 @@ TEST_F(StartScreenUITest, WhatTheScreenShowsFollowsTheMetaModeAndTheBossProgress
         ASSERT_TRUE(window->IsShowed()) << c.what;
         EXPECT_EQ(Visible("RoadmapButton"), c.roadmap) << c.what;
         EXPECT_EQ(Visible("BossProgress"), c.bossProgress) << c.what;
-        // The garage button stays in view in every mode, dimmed and untouchable; settings and the road map are open.
-        EXPECT_TRUE(Visible("SettingsButton")) << c.what;
-        for (const char* name : {"SettingsButton", "RoadmapButton"})
+        // Settings, the garage and the road map buttons are all open.
+        for (const char* name : {"SettingsButton", "ShopButton", "RoadmapButton"})
             EXPECT_EQ(Named(window, name)->gameObject()->GetComponent<Engine::CanvasGroup>(), nullptr) << c.what << name;
-        EXPECT_TRUE(Named(window, "ShopButton")->gameObject()->activeSelf()) << c.what;
-        EXPECT_FLOAT_EQ(Named(window, "ShopButton")->gameObject()->GetComponent<Engine::CanvasGroup>()->alpha(),
-                        StartScreenUI::UnavailableButtonAlpha);
+        EXPECT_TRUE(Visible("SettingsButton")) << c.what;
+        EXPECT_TRUE(Visible("ShopButton")) << c.what;
         // The league bar stands where the boss bar would, in the league mode only.
         EXPECT_EQ(Visible("LeagueProgress"), c.metaMode == 0) << c.what;
         // The level about to be raced, in whatever words the language puts around it.
@@ -102,11 +100,8 @@ TEST_F(StartScreenUITest, ATouchStartsOneRacePerShowingAndNoneBeforeTheScreenIsF
     TapOn(window, "TapToRace");
     EXPECT_EQ(starts, 1) << "a double tap";
 
-    // A dimmed button takes the touch and does nothing with it.
     ShowCountingStarts(true);
     RunSeconds(PastHiding + PastShowing);
-    TapOn(window, "ShopButton");
-    EXPECT_EQ(starts, 1);
     TapOn(window, "StartArea");
     EXPECT_EQ(starts, 2) << "shown again";
 }
