@@ -122,6 +122,10 @@ Shape Rotated(Shape shape, Vector2 pivot, float degrees) {
     };
 }
 
+Shape Scaled(Shape shape, float factor) {
+    return [shape = std::move(shape), factor](Vector2 p) { return shape(p * (1.0f / factor)) * factor; };
+}
+
 Shape MirroredX(Shape shape, float axisX) {
     return [shape = std::move(shape), axisX](Vector2 p) { return shape(Vector2(2.0f * axisX - p.x, p.y)); };
 }

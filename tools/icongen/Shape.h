@@ -38,6 +38,9 @@ Shape Outline(Shape shape, float halfWidth);
 Shape Moved(Shape shape, Vector2 offset);
 // Turned clockwise on screen by `degrees` around `pivot`.
 Shape Rotated(Shape shape, Vector2 pivot, float degrees);
+// Scaled by `factor` about the origin (the top-left corner), distances with it, so a shape drawn on one
+// grid serves every size.
+Shape Scaled(Shape shape, float factor);
 // Mirrored left to right about the vertical line x = `axisX`.
 Shape MirroredX(Shape shape, float axisX);
 
