@@ -42,14 +42,14 @@ std::string IconName(const CarTier& tier) {
 bool WriteCarIcons(CarIconRenderer& renderer, const std::filesystem::path& resources, const std::vector<std::string>& only) {
     bool ok = true;
     size_t written = 0, bytes = 0;
+    const std::vector<const CarTier*> tiers = IconTiers();
     for (const std::string& name : only) {
-        const auto tiers = IconTiers();
         if (std::none_of(tiers.begin(), tiers.end(), [&](const CarTier* tier) { return tier->carAssetName == name; })) {
             std::cerr << "caricons: no tier " << name << " in the car bank\n";
             ok = false;
         }
     }
-    for (const CarTier* tier : IconTiers()) {
+    for (const CarTier* tier : tiers) {
         if (!only.empty() && std::find(only.begin(), only.end(), tier->carAssetName) == only.end()) continue;
         const std::string name = IconName(*tier);
         if (name.empty()) {

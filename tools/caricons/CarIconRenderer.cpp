@@ -39,8 +39,7 @@ constexpr int RenderSize = CarIconRenderer::Size * CarIconRenderer::Supersamplin
 // Ahead and to the right of the car, a little above it: the nose, the right flank and the roof show.
 constexpr float ViewYaw = 38.0f;
 constexpr float ViewPitch = 22.0f;
-// The preview stages' field of view, and the share of it the car fills.
-constexpr float FieldOfView = 30.0f;
+// The share of the preview camera's field of view the car's solid parts fill.
 constexpr float Fill = 1.1f;
 // Light enough that tinting by multiplying gives the tint's own colour, dark enough to keep the shading.
 constexpr Color Paint{0.94f, 0.94f, 0.95f, 1.0f};
@@ -64,20 +63,14 @@ std::vector<Vector3> SolidCorners(const Engine::GameObject& car) {
     return corners;
 }
 
-// Unit vector toward yaw degrees right of +z and pitch degrees above the floor, as the preview stages aim.
-Vector3 Direction(float yaw, float pitch) {
-    const float y = yaw * Engine::Mathf::Deg2Rad, p = pitch * Engine::Mathf::Deg2Rad;
-    return {std::sin(y) * std::cos(p), std::sin(p), std::cos(y) * std::cos(p)};
-}
-
 struct Framing {
     Vector3 target;
     float distance;
 };
 
-// Centres the car's solid parts in the view and backs off until the widest of them fills `Fill` of it.
-Framing Frame(const std::vector<Vector3>& corners) {
-    const Vector3 towardCamera = Direction(ViewYaw, ViewPitch);
+// Centres the car's solid parts in a view from `towardCamera` (a unit vector) and backs off until the
+// widest of them fills `Fill` of the field of view.
+Framing Frame(const std::vector<Vector3>& corners, Vector3 towardCamera, float fieldOfView) {
     const Vector3 right = Vector3::Cross(Vector3::up(), towardCamera * -1.0f).normalized();
     const Vector3 up = Vector3::Cross(towardCamera * -1.0f, right);
     float low[3] = {1e9f, 1e9f, 1e9f}, high[3] = {-1e9f, -1e9f, -1e9f};
@@ -91,9 +84,9 @@ Framing Frame(const std::vector<Vector3>& corners) {
     const Vector3 target = right * ((low[0] + high[0]) * 0.5f) + up * ((low[1] + high[1]) * 0.5f) +
                            towardCamera * ((low[2] + high[2]) * 0.5f);
     const float halfSpan = std::max(high[0] - low[0], high[1] - low[1]) * 0.5f;
-    // The nearest corners stand this much closer to the camera than the target and look that much bigger.
+    // The nearest corners stand this much closer to the camera than the target.
     const float nearer = (high[2] - low[2]) * 0.5f;
-    return {target, halfSpan / std::tan(FieldOfView * 0.5f * Engine::Mathf::Deg2Rad) / Fill + nearer};
+    return {target, halfSpan / std::tan(fieldOfView * 0.5f * Engine::Mathf::Deg2Rad) / Fill + nearer};
 }
 
 // Averages each block of the premultiplied render (bottom row first) into one straight-alpha pixel of
@@ -163,6 +156,7 @@ CarIconRenderer::~CarIconRenderer() { Engine::RenderTexture::SetActive(nullptr);
 bool CarIconRenderer::Ready() const { return m_Ready; }
 
 Image CarIconRenderer::Render(const CarTier& tier) {
+    // The render settings are global: the icon's light is the same whatever was set before, and is gone after.
     Engine::RenderSettings::Reset();
     Engine::RenderSettings::SetAmbientLight(Ambient);
     Engine::GameObject* stage = Engine::GameObject::Create("CarIconStage");
@@ -174,8 +168,11 @@ Image CarIconRenderer::Render(const CarTier& tier) {
     // Parts the dressing replaced go at the end of this frame.
     m_Loop.Run(1);
 
-    const Framing framing = Frame(SolidCorners(*car->gameObject()));
-    Engine::Camera* camera = PreviewStudio::AddCamera(stage, Layer, framing.target, ViewYaw, ViewPitch, framing.distance);
+    // The stage's camera one unit from the origin gives the direction of the view; the framing then moves it.
+    Engine::Camera* camera = PreviewStudio::AddCamera(stage, Layer, Vector3::zero(), ViewYaw, ViewPitch, 1.0f);
+    const Vector3 towardCamera = camera->transform()->localPosition();
+    const Framing framing = Frame(SolidCorners(*car->gameObject()), towardCamera, camera->fieldOfView());
+    camera->transform()->SetLocalPosition(framing.target + towardCamera * framing.distance);
     camera->SetBackgroundColor(Color::clear());
     camera->SetFarClipPlane(framing.distance * 2.0f);
     camera->SetTargetTexture(m_Target.get());

@@ -18,25 +18,6 @@ constexpr Color Shine = Hex(0xFFFFFF, 0.35f);
 
 Vector2 V(float x, float y) { return {x, y}; }
 
-Vector2 OnCircle(Vector2 centre, float radius, float degrees) {
-    const float radians = degrees * Mathf::Deg2Rad;
-    return centre + Vector2(std::cos(radians), std::sin(radians)) * radius;
-}
-
-Color Darker(Color color, float amount) { return Color::Lerp(color, Color(0.0f, 0.0f, 0.0f, color.a), amount); }
-Color Lighter(Color color, float amount) { return Color::Lerp(color, Color(1.0f, 1.0f, 1.0f, color.a), amount); }
-
-// A field that is negative inside, as a shape: its value over its slope is close to the distance from
-// its zero line, which is all the anti-aliasing needs.
-Shape Field(std::function<float(Vector2)> field) {
-    return [field = std::move(field)](Vector2 p) {
-        const float value = field(p);
-        const float dx = field(p + V(0.5f, 0.0f)) - field(p - V(0.5f, 0.0f));
-        const float dy = field(p + V(0.0f, 0.5f)) - field(p - V(0.0f, 0.5f));
-        return value / std::max(std::sqrt(dx * dx + dy * dy), 1e-4f);
-    };
-}
-
 Sprite Item(std::string name, std::function<void(Raster&)> draw) { return {std::move(name), ItemSize, ItemSize, {}, std::move(draw)}; }
 
 // ---- Tires: the wheel face-on, its tyre, tread and rim as the wheel prefab of the same name.
@@ -170,13 +151,13 @@ void DrawPattern(Raster& raster, const SkinLook& look, const Shape& face) {
             const float v0 = static_cast<float>(band) / FadeBands, v1 = static_cast<float>(band + 1) / FadeBands;
             const float top = ChipBottom - v1 * (ChipBottom - ChipTop), bottom = ChipBottom - v0 * (ChipBottom - ChipTop);
             const float t = Mathf::SmoothStep(0.0f, 1.0f, (v0 + v1) * 0.5f);
-            raster.Fill(Intersect(face, RoundedRect(V(0.0f, band == FadeBands - 1 ? 0.0f : top - 0.5f), V(ItemSize, bottom + 0.5f), 0.0f)),
+            raster.Fill(Intersect(face, RoundedRect(V(0.0f, band == FadeBands - 1 ? 0.0f : top - 0.5f), V(ItemSize, band == 0 ? ItemSize : bottom + 0.5f), 0.0f)),
                         Color::Lerp(look.color, look.patternColor, t));
         }
         break;
     case Pattern::Tiger:
         // The material's waves, a little wider apart so they read on a small chip.
-        raster.Fill(Intersect(face, Field([](Vector2 p) {
+        raster.Fill(Intersect(face, Implicit([](Vector2 p) {
                         const Vector2 uv = FaceUv(p);
                         return 0.55f - std::sin(uv.y * 11.0f + std::sin(uv.x * 9.0f) * 1.6f);
                     })),

@@ -2,7 +2,6 @@
 
 #include "engine/math/Mathf.h"
 
-#include <algorithm>
 #include <cmath>
 
 namespace Tarvo::Velorun::IconGen {
@@ -20,8 +19,6 @@ constexpr float Line = 6.0f; // half of the 12-unit stroke
 
 Vector2 V(float x, float y) { return {x, y}; }
 
-
-Color Darker(Color color, float amount) { return Color::Lerp(color, Color(0.0f, 0.0f, 0.0f, color.a), amount); }
 
 Shape Cloud() {
     return Union({Circle(V(52.0f, 66.0f), 16.0f), Circle(V(70.0f, 58.0f), 20.0f), Circle(V(86.0f, 70.0f), 12.0f),
@@ -66,17 +63,11 @@ Shape Anchor() {
                   Polygon({V(34.0f, 68.0f), V(48.0f, 72.0f), V(38.0f, 82.0f)}), Polygon({V(94.0f, 68.0f), V(80.0f, 72.0f), V(90.0f, 82.0f)})});
 }
 
-// An ellipse as a shape: its implicit equation over its slope, close to the distance near its edge.
 Shape Ellipse(Vector2 centre, float halfWidth, float halfHeight) {
-    const auto field = [=](Vector2 p) {
+    return Implicit([=](Vector2 p) {
         const float x = (p.x - centre.x) / halfWidth, y = (p.y - centre.y) / halfHeight;
         return x * x + y * y - 1.0f;
-    };
-    return [field](Vector2 p) {
-        const float dx = field(p + V(0.5f, 0.0f)) - field(p - V(0.5f, 0.0f));
-        const float dy = field(p + V(0.0f, 0.5f)) - field(p - V(0.0f, 0.5f));
-        return field(p) / std::max(std::sqrt(dx * dx + dy * dy), 1e-4f);
-    };
+    });
 }
 
 // A ringed planet, tilted: the ring passes in front of the globe below its middle, with a gap round it.

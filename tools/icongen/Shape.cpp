@@ -10,14 +10,10 @@ namespace Tarvo::Velorun::IconGen {
 
 using Engine::Mathf;
 
-namespace {
-
 Vector2 OnCircle(Vector2 centre, float radius, float degrees) {
     const float radians = degrees * Mathf::Deg2Rad;
     return centre + Vector2(std::cos(radians), std::sin(radians)) * radius;
 }
-
-} // namespace
 
 Shape Circle(Vector2 centre, float radius) {
     return [=](Vector2 p) { return (p - centre).magnitude() - radius; };
@@ -81,6 +77,14 @@ Shape Arc(Vector2 centre, float radius, float fromDegrees, float toDegrees, floa
         const float fromStart = std::fmod(angle - fromDegrees + 720.0f, 360.0f);
         if (fromStart <= toDegrees - fromDegrees) return std::fabs(q.magnitude() - radius) - halfWidth;
         return std::min((p - start).magnitude(), (p - end).magnitude()) - halfWidth;
+    };
+}
+
+Shape Implicit(std::function<float(Vector2)> field) {
+    return [field = std::move(field)](Vector2 p) {
+        const float dx = field(p + Vector2(0.5f, 0.0f)) - field(p - Vector2(0.5f, 0.0f));
+        const float dy = field(p + Vector2(0.0f, 0.5f)) - field(p - Vector2(0.0f, 0.5f));
+        return field(p) / std::max(std::sqrt(dx * dx + dy * dy), 1e-4f);
     };
 }
 

@@ -13,6 +13,9 @@ using Engine::Vector2;
 // image coordinates, x right and y down from the top-left corner, one pixel per canvas unit.
 using Shape = std::function<float(Vector2 point)>;
 
+// The point `radius` from `centre` toward `degrees` (0 points right, 90 down).
+Vector2 OnCircle(Vector2 centre, float radius, float degrees);
+
 Shape Circle(Vector2 centre, float radius);
 // The box from `min` to `max` with every corner rounded by `radius`.
 Shape RoundedRect(Vector2 min, Vector2 max, float radius);
@@ -27,6 +30,10 @@ Shape Polygon(std::vector<Vector2> points);
 // A stroke along a circle from `fromDegrees` clockwise (on screen) to `toDegrees`, round ends.
 // 0 degrees points right, 90 down.
 Shape Arc(Vector2 centre, float radius, float fromDegrees, float toDegrees, float halfWidth);
+
+// A field that is negative inside and smooth across its zero line, as a shape: its value over its
+// slope is close to the distance near the edge, which is all the anti-aliasing needs.
+Shape Implicit(std::function<float(Vector2)> field);
 
 Shape Union(std::vector<Shape> shapes);
 Shape Intersect(Shape a, Shape b);

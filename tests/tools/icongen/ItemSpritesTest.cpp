@@ -53,7 +53,9 @@ TEST_F(IconGenSkins, EachChipShowsItsMaterialsColours) {
         const Image chip = Draw(*sprite);
         EXPECT_TRUE(Near(chip.Pixel(128, 212), material->color, 3)) << "base colour";
         for (const auto& spot : patternSpots)
-            if (material->pattern == spot.pattern) EXPECT_TRUE(Near(chip.Pixel(spot.x, spot.y), material->patternColor, 3)) << spot.pattern;
+            if (material->pattern == spot.pattern) {
+                EXPECT_TRUE(Near(chip.Pixel(spot.x, spot.y), material->patternColor, 3)) << spot.pattern;
+            }
     }
 }
 
