@@ -57,6 +57,11 @@ bool WriteCarIcons(CarIconRenderer& renderer, const std::filesystem::path& resou
             continue;
         }
         const IconGen::Image image = renderer.Render(*tier);
+        if (image.width == 0) {
+            std::cerr << "caricons: " << tier->carAssetName << " has no body to draw\n";
+            ok = false;
+            continue;
+        }
         const IconGen::Sprite sprite{name, image.width, image.height, {}, {}};
         const std::string png = IconGen::EncodePng(image);
         const std::filesystem::path base = resources / IconGen::SpriteFolder / name;

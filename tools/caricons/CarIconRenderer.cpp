@@ -3,6 +3,7 @@
 #include "content/render_scenes/PreviewStudio.h"
 #include "src/cars/CarVisualConfigurator.h"
 #include "src/level/GameLayers.h"
+#include "src/progression/CarTier.h"
 #include "src/progression/CarTiresBank.h"
 #include "src/render_scenes/PreviewCarDressing.h"
 
@@ -39,7 +40,8 @@ constexpr int RenderSize = CarIconRenderer::Size * CarIconRenderer::Supersamplin
 // Ahead and to the right of the car, a little above it: the nose, the right flank and the roof show.
 constexpr float ViewYaw = 38.0f;
 constexpr float ViewPitch = 22.0f;
-// The share of the preview camera's field of view the car's solid parts fill.
+// The span of the parts' boxes as a share of the preview camera's field of view. Boxes overstate the
+// silhouette, so above 1 is what makes the car itself fill most of the width.
 constexpr float Fill = 1.1f;
 // Light enough that tinting by multiplying gives the tint's own colour, dark enough to keep the shading.
 constexpr Color Paint{0.94f, 0.94f, 0.95f, 1.0f};
@@ -163,6 +165,12 @@ Image CarIconRenderer::Render(const CarTier& tier) {
     CarVisualConfigurator* car = PreviewStudio::AddCarSlot(stage, "Car", Vector3::zero(), 0.0f);
     const auto& tires = CarTiresBank::Instance().ItemsT();
     PreviewCarDressing::Dress(*car, tier, nullptr, tires.empty() ? nullptr : &tires.front(), nullptr, Layer);
+    if (!car->carBody) {
+        Engine::Debug::LogError("CarIconRenderer: the body of " + tier.carAssetName + " does not load");
+        Engine::World::DestroyImmediate(stage);
+        Engine::RenderSettings::Reset();
+        return {};
+    }
     car->ApplyPaint(m_Paint);
     PreviewStudio::AddLight(stage, Layer);
     // Parts the dressing replaced go at the end of this frame.

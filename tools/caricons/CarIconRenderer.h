@@ -35,7 +35,7 @@ public:
 
     // False (with an error line) when the render target cannot be made.
     bool Ready() const;
-    // The same tier always gives the same image.
+    // The same tier always gives the same image; an empty one (with an error line) when its body does not load.
     Image Render(const CarTier& tier);
 
 private:

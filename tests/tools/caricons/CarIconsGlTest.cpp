@@ -77,6 +77,14 @@ TEST_F(CarIcons, ACarDrawnAgainAfterAnotherGivesTheSameBytes) {
     EXPECT_EQ(first, again);
 }
 
+// A tier whose body is not among the registered ones must not pass for an icon of nothing.
+TEST_F(CarIcons, ATierWithoutABodyGivesNoImageAndAnErrorLine) {
+    CarTier missing = Tier("Pebble_T1");
+    missing.carAssetName = "Missing_T9";
+    EXPECT_EQ(renderer->Render(missing).width, 0);
+    EXPECT_FALSE(log->errors.empty());
+}
+
 // The shipped icons are what the tool draws today (run `caricons` after changing a body or the view).
 // A GL driver may round an edge pixel differently, so a few steps of difference are let pass; a changed
 // body or view moves far more pixels than that.
