@@ -266,7 +266,9 @@ void Renderer::DrawSurfaces(const Camera& camera, const Matrix4x4& worldToClip) 
     };
     for (const Draw& draw : opaque) submitLit(draw);
     glEnable(GL_BLEND);
-    glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+    // Alpha composes as "over" too: a target cleared to clear keeps the surface's own coverage (not its
+    // square), and an opaque target stays opaque under glass.
+    glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     glDepthMask(GL_FALSE);
     for (const Draw& draw : transparent) submitLit(draw);
     glDepthMask(GL_TRUE);

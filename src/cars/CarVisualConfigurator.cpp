@@ -118,14 +118,16 @@ void CarVisualConfigurator::HandOverEffects(Engine::GameObject& body) {
 
 void CarVisualConfigurator::ApplySkin(const CarSkin& skin) {
     if (!m_CurrentCarDef) throw std::logic_error("ApplySkin needs a car set first");
+    if (auto paint = Engine::Resources::Load<CarSkinMaterial>(skin.bodyMaterial)) ApplyPaint(paint->Material());
+}
+
+void CarVisualConfigurator::ApplyPaint(const std::shared_ptr<Engine::Material>& paint) {
     const CarBody* body = carBody ? carBody->GetComponent<CarBody>() : nullptr;
-    if (!body || !body->CarBodyLODs || m_CurrentCarDef->BaseMaterialIndices.empty()) return;
-    auto paint = Engine::Resources::Load<CarSkinMaterial>(skin.bodyMaterial);
-    if (!paint) return;
+    if (!body || !body->CarBodyLODs || !m_CurrentCarDef) return;
     for (int i = 0; i < body->CarBodyLODs->childCount(); ++i) {
         const auto slots = body->CarBodyLODs->GetChild(i)->gameObject()->GetComponentsInChildren<Engine::MeshRenderer>(true);
         for (int index : m_CurrentCarDef->BaseMaterialIndices)
-            if (index >= 0 && index < static_cast<int>(slots.size())) slots[static_cast<size_t>(index)]->SetSharedMaterial(paint->Material());
+            if (index >= 0 && index < static_cast<int>(slots.size())) slots[static_cast<size_t>(index)]->SetSharedMaterial(paint);
     }
 }
 

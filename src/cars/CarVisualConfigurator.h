@@ -7,11 +7,13 @@
 #include "engine/core/Object.h"
 
 #include <array>
+#include <memory>
 #include <optional>
 #include <string>
 
 namespace Engine {
 class GameObject;
+class Material;
 class Transform;
 } // namespace Engine
 
@@ -49,6 +51,8 @@ public:
     void ApplyTire(const CarTire& tire) override;
     // Needs a tier from SetCar first (std::logic_error otherwise).
     void ApplySkin(const CarSkin& skin) override;
+    // Puts one paint on the tier's paint slots of every detail level; nothing without a body or a tier.
+    void ApplyPaint(const std::shared_ptr<Engine::Material>& paint);
     void ApplyNeon(const CarNeon& neon) override;
 
 private:

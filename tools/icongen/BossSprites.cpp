@@ -32,8 +32,6 @@ constexpr float HeadRadius = 42.0f;
 
 Vector2 V(float x, float y) { return {x, y}; }
 
-Color Darker(Color color, float amount) { return Color::Lerp(color, Color(0.0f, 0.0f, 0.0f, color.a), amount); }
-
 enum class Headgear { Helmet, Hair };
 
 // What tells one boss from another: the badge colour, the headgear and one mark drawn over it.

@@ -114,7 +114,7 @@ Image ContactSheet() {
         page.Put(d.image, d.border, x, y, width ? width : d.image.width, height ? height : d.image.height, tint);
     };
 
-    Page page(SheetWidth, 3260);
+    Page page(SheetWidth, 5250);
     int y = Gap;
 
     // Every surface and icon at its own size, in set order (the bosses have their own rows below).
@@ -198,6 +198,30 @@ Image ContactSheet() {
     y += Gap;
     for (int i = 0; i < bossCount; ++i)
         put(page, bosses[2 * i + 1].name, Gap + (i % 5) * (288 + Gap), y + (i / 5) * (144 + Gap), 288, 144);
+    y += 2 * (144 + Gap) + 2 * Gap;
+
+    // The items at the 240 units of a garage cell, on light cells; then the league badges: the small ones
+    // at their size on a light and a dark strip, the big ones at 240.
+    const std::vector<Sprite> items = ItemSprites();
+    constexpr int itemCell = 240;
+    const int itemsPerRow = (SheetWidth - Gap) / (itemCell + Gap);
+    for (size_t i = 0; i < items.size(); ++i) {
+        const int cx = Gap + static_cast<int>(i) % itemsPerRow * (itemCell + Gap);
+        const int cy = y + static_cast<int>(i) / itemsPerRow * (itemCell + Gap);
+        put(page, "RoundedRect", cx, cy, itemCell, itemCell, Hex(0xE6EAF4));
+        put(page, items[i].name, cx + 20, cy + 20, itemCell - 40, itemCell - 40);
+    }
+    y += (static_cast<int>(items.size()) + itemsPerRow - 1) / itemsPerRow * (itemCell + Gap) + Gap;
+    const std::vector<Sprite> leagues = LeagueSprites();
+    const int leagueCount = static_cast<int>(leagues.size()) / 2;
+    for (int dark = 0; dark < 2; ++dark) {
+        page.Band(y, 128 + 2 * Gap, dark ? Navy : Hex(0xF7F8FC));
+        for (int i = 0; i < leagueCount; ++i) put(page, leagues[2 * i].name, Gap + i * (128 + Gap), y + Gap);
+        y += 128 + 2 * Gap;
+    }
+    y += Gap;
+    for (int i = 0; i < leagueCount; ++i)
+        put(page, leagues[2 * i + 1].name, Gap + (i % 6) * (itemCell + Gap), y + (i / 6) * (itemCell + Gap), itemCell, itemCell);
     return page.ToImage();
 }
 

@@ -19,11 +19,6 @@ const Vector2 Centre(Grid * 0.5f, Grid * 0.5f);
 
 Vector2 V(float x, float y) { return {x, y}; }
 
-Vector2 OnCircle(Vector2 centre, float radius, float degrees) {
-    const float radians = degrees * Mathf::Deg2Rad;
-    return centre + Vector2(std::cos(radians), std::sin(radians)) * radius;
-}
-
 Shape Star(Vector2 centre, float outer, float inner) {
     std::vector<Vector2> points;
     for (int i = 0; i < 10; ++i)

@@ -26,6 +26,10 @@ constexpr Color Hex(uint32_t rgb, float alpha = 1.0f) {
             static_cast<float>(rgb & 0xFF) / 255.0f, alpha};
 }
 
+// Mixed toward black or white by `amount`, alpha kept.
+inline Color Darker(Color color, float amount) { return Color::Lerp(color, Color(0.0f, 0.0f, 0.0f, color.a), amount); }
+inline Color Lighter(Color color, float amount) { return Color::Lerp(color, Color(1.0f, 1.0f, 1.0f, color.a), amount); }
+
 // Paints shapes one over the other, each pixel covered by how far its centre lies inside the edge.
 class Raster {
 public:

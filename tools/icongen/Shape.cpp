@@ -10,14 +10,10 @@ namespace Tarvo::Velorun::IconGen {
 
 using Engine::Mathf;
 
-namespace {
-
 Vector2 OnCircle(Vector2 centre, float radius, float degrees) {
     const float radians = degrees * Mathf::Deg2Rad;
     return centre + Vector2(std::cos(radians), std::sin(radians)) * radius;
 }
-
-} // namespace
 
 Shape Circle(Vector2 centre, float radius) {
     return [=](Vector2 p) { return (p - centre).magnitude() - radius; };
@@ -84,6 +80,14 @@ Shape Arc(Vector2 centre, float radius, float fromDegrees, float toDegrees, floa
     };
 }
 
+Shape Implicit(std::function<float(Vector2)> field) {
+    return [field = std::move(field)](Vector2 p) {
+        const float dx = field(p + Vector2(0.5f, 0.0f)) - field(p - Vector2(0.5f, 0.0f));
+        const float dy = field(p + Vector2(0.0f, 0.5f)) - field(p - Vector2(0.0f, 0.5f));
+        return field(p) / std::max(std::sqrt(dx * dx + dy * dy), 1e-4f);
+    };
+}
+
 Shape Union(std::vector<Shape> shapes) {
     return [shapes = std::move(shapes)](Vector2 p) {
         float distance = shapes[0](p);
@@ -120,6 +124,10 @@ Shape Rotated(Shape shape, Vector2 pivot, float degrees) {
         const Vector2 q = p - pivot;
         return shape(pivot + Vector2(c * q.x + s * q.y, -s * q.x + c * q.y));
     };
+}
+
+Shape Scaled(Shape shape, float factor) {
+    return [shape = std::move(shape), factor](Vector2 p) { return shape(p * (1.0f / factor)) * factor; };
 }
 
 Shape MirroredX(Shape shape, float axisX) {

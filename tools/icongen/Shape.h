@@ -13,6 +13,9 @@ using Engine::Vector2;
 // image coordinates, x right and y down from the top-left corner, one pixel per canvas unit.
 using Shape = std::function<float(Vector2 point)>;
 
+// The point `radius` from `centre` toward `degrees` (0 points right, 90 down).
+Vector2 OnCircle(Vector2 centre, float radius, float degrees);
+
 Shape Circle(Vector2 centre, float radius);
 // The box from `min` to `max` with every corner rounded by `radius`.
 Shape RoundedRect(Vector2 min, Vector2 max, float radius);
@@ -28,6 +31,10 @@ Shape Polygon(std::vector<Vector2> points);
 // 0 degrees points right, 90 down.
 Shape Arc(Vector2 centre, float radius, float fromDegrees, float toDegrees, float halfWidth);
 
+// A field that is negative inside and smooth across its zero line, as a shape: its value over its
+// slope is close to the distance near the edge, which is all the anti-aliasing needs.
+Shape Implicit(std::function<float(Vector2)> field);
+
 Shape Union(std::vector<Shape> shapes);
 Shape Intersect(Shape a, Shape b);
 Shape Subtract(Shape from, Shape cut);
@@ -38,6 +45,9 @@ Shape Outline(Shape shape, float halfWidth);
 Shape Moved(Shape shape, Vector2 offset);
 // Turned clockwise on screen by `degrees` around `pivot`.
 Shape Rotated(Shape shape, Vector2 pivot, float degrees);
+// Scaled by `factor` about the origin (the top-left corner), distances with it, so a shape drawn on one
+// grid serves every size.
+Shape Scaled(Shape shape, float factor);
 // Mirrored left to right about the vertical line x = `axisX`.
 Shape MirroredX(Shape shape, float axisX);
 

@@ -6,7 +6,8 @@ const std::vector<Sprite>& AllSprites() {
     static const std::vector<Sprite> sprites = [] {
         std::vector<Sprite> all = SurfaceSprites();
         for (Sprite& icon : IconSprites()) all.push_back(std::move(icon));
-        for (Sprite& boss : BossSprites()) all.push_back(std::move(boss));
+        for (std::vector<Sprite> family : {BossSprites(), ItemSprites(), LeagueSprites()})
+            for (Sprite& sprite : family) all.push_back(std::move(sprite));
         return all;
     }();
     return sprites;

@@ -39,8 +39,15 @@ std::vector<Sprite> IconSprites();
 // Under Bosses/: each boss's round portrait badge (<Boss>_Avatar) and the side view of its car (<Boss>_Car),
 // in full colour, in the order of the boss bank.
 std::vector<Sprite> BossSprites();
+// The catalogue's items in full colour, 256 x 256, in the order of their banks: Tires/<Name> a wheel with
+// its rim style, Skins/<Name> a paint chip of the skin's colours and pattern, Neons/<Name> a glow ring of
+// the neon's colour on a dark disc.
+std::vector<Sprite> ItemSprites();
+// Under Leagues/: each league's badge with the symbol of its theme, <League>_Small (128) and _Big (384),
+// in league order.
+std::vector<Sprite> LeagueSprites();
 
-// The whole set: surfaces first, then icons, then the bosses.
+// The whole set: surfaces first, then icons, the bosses, the items and the leagues.
 const std::vector<Sprite>& AllSprites();
 // Null when no sprite has that name.
 const Sprite* FindSprite(std::string_view name);

@@ -212,6 +212,20 @@ TEST_F(Renderer, TransparentSurfacesBlendOverWhatIsBehind) {
     EXPECT_TRUE(SameColor(CentrePixel(), Color(0.5f, 0.0f, 0.5f, 1.0f)));
 }
 
+// The target's alpha is composed like its colour: glass over a cleared-to-clear target leaves the glass's
+// own coverage, and glass over an opaque surface leaves it opaque.
+TEST_F(Renderer, TransparentSurfacesComposeTheTargetsAlphaAsOver) {
+    auto glass = std::make_shared<Engine::Material>();
+    glass->SetUnlit(true);
+    glass->SetTransparent(true);
+    glass->SetColor({1.0f, 0.0f, 0.0f, 0.5f});
+    camera->SetBackgroundColor(Color::clear());
+    AddCube({0, 0, 3}, glass);
+    EXPECT_NEAR(Draw()->GetPixel(32, 32).a, 0.5f, 2.0f / 255.0f) << "over a clear target";
+    AddCube({0, 0, 6}, Color::white(), 0, 8.0f);
+    EXPECT_NEAR(Draw()->GetPixel(32, 32).a, 1.0f, 1.0f / 255.0f) << "over an opaque surface";
+}
+
 // Each transparent surface blends over what is already drawn, so only far to near gives the right mix,
 // whichever order the surfaces were made in.
 TEST_F(Renderer, TransparentSurfacesBlendFarToNear) {

@@ -17,6 +17,7 @@ namespace {
 using namespace Tarvo::Velorun::IconGen;
 
 const std::filesystem::path kFolder = std::filesystem::path(VELORUN_SOURCE_RESOURCES) / SpriteFolder;
+constexpr const char* CarIconFolder = "Cars/";
 
 std::string ReadText(const std::filesystem::path& path) {
     std::ifstream file(path, std::ios::binary);
@@ -69,8 +70,11 @@ TEST(IconGenCommitted, FolderHoldsOnlyTheSet) {
         expected.insert(sprite.name + ".json");
     }
     std::set<std::string> found;
-    for (const auto& entry : std::filesystem::recursive_directory_iterator(kFolder))
-        if (!entry.is_directory()) found.insert(entry.path().lexically_relative(kFolder).generic_string());
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(kFolder)) {
+        const std::string name = entry.path().lexically_relative(kFolder).generic_string();
+        // The car icons are rendered by caricons, whose own tests keep that folder to the car bank.
+        if (!entry.is_directory() && name.rfind(CarIconFolder, 0) != 0) found.insert(name);
+    }
     EXPECT_EQ(found, expected);
 }
 

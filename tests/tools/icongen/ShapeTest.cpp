@@ -56,6 +56,12 @@ TEST(IconGenShape, DistancesAreSignedAndExact) {
         {"rotated bar now points down", Rotated(RoundedRect({0, -1}, {10, 1}, 0), {0, 0}, 90), {0, 8}, -1.0f},
         {"rotated bar left its old place", Rotated(RoundedRect({0, -1}, {10, 1}, 0), {0, 0}, 90), {8, 0}, 7.0f},
         {"mirrored", MirroredX(Circle({10, 0}, 1), 64), {118, 0}, -1.0f},
+        // Distances scale with the shape, or a big copy of a small drawing would have blurred edges.
+        {"scaled: the edge moves out with the centre", Scaled(Circle({10, 0}, 2), 3), {36, 0}, 0.0f},
+        {"scaled keeps distances in pixels", Scaled(Circle({10, 0}, 2), 3), {30, 9}, 3.0f},
+        // A squared field over its slope is the distance at its edge and close to it just beside.
+        {"implicit on its edge", Implicit([](Vector2 p) { return p.sqrMagnitude() - 100.0f; }), {10, 0}, 0.0f},
+        {"implicit a pixel outside", Implicit([](Vector2 p) { return p.sqrMagnitude() - 100.0f; }), {0, 11}, 21.0f / 22.0f},
     };
     for (const auto& c : cases) EXPECT_NEAR(c.shape(c.point), c.distance, 1e-4f) << c.what;
 }
