@@ -12,6 +12,8 @@
 #include "content/ui/NotEnoughMoneyScreenUILayout.h"
 #include "content/ui/SettingsScreenUILayout.h"
 #include "content/ui/StartScreenUILayout.h"
+#include "content/ui/UnlockChestScreenUILayout.h"
+#include "content/ui/UnlockProgressScreenUILayout.h"
 
 namespace Tarvo::Velorun::Content {
 
@@ -26,6 +28,8 @@ const std::vector<WindowBuilder>& GameWindows() {
         &BuildBossLevelCompletedUI,
         &BuildBossLevelFailedUINoReward,
         &BuildBossUnlockScreenUI,
+        &BuildUnlockProgressScreenUI,
+        &BuildUnlockChestScreenUI,
         // Popups go after the screens they open over.
         &BuildNotEnoughMoneyScreenUI,
         // The covers go last: they are drawn over every other window.

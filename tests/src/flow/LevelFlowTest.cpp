@@ -1,4 +1,6 @@
 #include "src/progression/BossFightHelper.h"
+#include "src/progression/UnlockItemTypeExtensions.h"
+#include "src/progression/UnlockedItemData.h"
 #include "tests/src/flow/LevelFlowFixture.h"
 
 #include <gtest/gtest.h>
@@ -26,6 +28,12 @@ protected:
             p["CurrencyRewardByPlayerPlace"] = std::vector<int>{100, 60, 30};
         });
     }
+    // Every item owned: the unlock bar and the chests have nothing to offer after a race.
+    static void OwnEverything() {
+        using Tarvo::Velorun::UnlockItemTypeExtensions;
+        for (auto type : UnlockItemTypeExtensions::AllTypes())
+            for (int id : UnlockItemTypeExtensions::GetAllLockedItemIds(type)) UnlockItemTypeExtensions::GetUnlockedItemsData(type).Receive(id);
+    }
     int LevelLoadedCount() const { return levelsLoaded; }
     void CountLoads() { The::EventManager().LevelLoaded.Subscribe([this] { ++levelsLoaded; }); }
 
@@ -47,6 +55,7 @@ TEST_F(LevelFlowTest, AFinishPaysOnceSavesBeforeTheResultAndTheChainEndsInTheNex
     CommonMode({100, 60, 30});
     CountLoads();
     SetUpOn("Skydrive_1");
+    OwnEverything();
     const int before = Balance();
     const int levelBefore = The::LevelChanger().CurrentLevelIndex();
     RaceTo(2);
@@ -80,6 +89,7 @@ TEST_F(LevelFlowTest, BeforeTheBossMechanicUnlocksAWinEarnsNoCupAndTheResultHide
 TEST_F(LevelFlowTest, OnceUnlockedWinsEarnCupsAndTheLastCupMakesTheBossDueAfterTheResult) {
     BossMode(0);
     SetUpOn("Skydrive_1");
+    OwnEverything();
     const int cups = BossFightHelper::MaxCupsCount();
     for (int win = 1; win <= cups; ++win) {
         SCOPED_TRACE(win);
