@@ -78,17 +78,18 @@ void BuildUnlockProgressScreenUI(Engine::RectTransform* windowsLayer) {
     window->progressBar = progressBar;
     window->continueBtn = AddPrimaryButton("ContinueButton", progress, {0.5f, 0.0f}, {0.0f, 200.0f}, "button_continue", "Continue");
 
-    // The claim stage: the item for an advertisement, or let go.
+    // The claim stage: the item for an advertisement, or let go. The claim takes the continue button's place,
+    // so a double tap on continue never lets the item go.
     Engine::RectTransform* claim = UIKit::AddStretched("UnlockPanel", safeArea);
     window->unlockPanel = claim;
     UIKit::LabelStyle offer;
-    UIKit::AddLocalizedLabel(UIKit::AddAnchored("OfferLabel", claim, {0.5f, 0.5f}, {820.0f, 110.0f}, {0.0f, -160.0f}),
+    UIKit::AddLocalizedLabel(UIKit::AddAnchored("OfferLabel", claim, {0.5f, 0.5f}, {820.0f, 110.0f}, {0.0f, -140.0f}),
                              "unlock_progress_offer", "Watch a video to get it", offer);
-    window->recieveBtn = AddCaptionButton("ClaimButton", claim, {0.5f, 0.0f}, PrimaryButtonSize, {0.0f, 380.0f}, "button_claim",
+    window->recieveBtn = AddCaptionButton("ClaimButton", claim, {0.5f, 0.0f}, PrimaryButtonSize, {0.0f, 200.0f}, "button_claim",
                                           "Get it", RewardedButtonStyle())
                              ->gameObject()
                              ->AddComponent<UI::RewardedButton>();
-    window->refuseBtn = AddCaptionButton("RefuseButton", claim, {0.5f, 0.0f}, {420.0f, 140.0f}, {0.0f, 200.0f}, "button_no_thanks",
+    window->refuseBtn = AddCaptionButton("RefuseButton", claim, {0.5f, 0.0f}, {420.0f, 140.0f}, {0.0f, 400.0f}, "button_no_thanks",
                                          "No thanks", DangerButtonStyle())
                             ->gameObject()
                             ->AddComponent<UI::AnimatedButton>();
