@@ -150,14 +150,18 @@ void ScriptedPlayer::Race(Engine::ScriptedInput& input, bool racing) {
     if (autopilot.IsEngaged()) autopilot.Step(input, Engine::Time::deltaTime());
 }
 
-std::string ScriptedPlayer::ButtonFor(const std::string& screen) {
-    static const std::map<std::string, std::string> buttons = {
-        {"StartScreenUI", "StartArea"},          {"LevelCompletedUI", "NextButton"},   {"GameOverScreenUI", "NextButton"},
-        {"BossLevelCompletedUI", "ContinueButton"}, {"BossUnlockScreenUI", "ContinueButton"},
-        {"BossLevelFailedUINoReward", "RetryButton"},
+std::vector<std::string> ScriptedPlayer::ButtonFor(const std::string& screen) {
+    static const std::map<std::string, std::vector<std::string>> buttons = {
+        {"StartScreenUI", {"StartArea"}},          {"LevelCompletedUI", {"NextButton"}},   {"GameOverScreenUI", {"NextButton"}},
+        {"BossLevelCompletedUI", {"ContinueButton"}}, {"BossUnlockScreenUI", {"ContinueButton"}},
+        {"BossLevelFailedUINoReward", {"RetryButton"}},
+        // The item is let go at 100 %: an advertisement is never watched.
+        {"UnlockProgressScreenUI", {"ContinueButton", "RefuseButton"}},
+        // The free chest, then the rest are lost.
+        {"UnlockChestScreenUI", {"OpenFree", "LoseItButton"}},
     };
     const auto found = buttons.find(screen);
-    return found == buttons.end() ? std::string() : found->second;
+    return found == buttons.end() ? std::vector<std::string>() : found->second;
 }
 
 void ScriptedPlayer::TapFor(Engine::ScriptedInput& input, const std::string& screen) {
@@ -165,15 +169,17 @@ void ScriptedPlayer::TapFor(Engine::ScriptedInput& input, const std::string& scr
     if (screen == "CountdownScreenUI" || screen == "GameplayScreenUI" || screen == "LevelTransitionWindowUI" ||
         screen == "LocationTransitionScreenUI")
         return;
-    const std::string button = ButtonFor(screen);
-    if (button.empty()) {
+    const std::vector<std::string> buttons = ButtonFor(screen);
+    if (buttons.empty()) {
         Fail("no scripted tap for the screen " + screen);
         return;
     }
     Engine::Transform* window = FrontWindow()->transform();
-    auto* rect = dynamic_cast<Engine::RectTransform*>(FindByName(window, button));
+    Engine::RectTransform* rect = nullptr;
+    for (const std::string& button : buttons)
+        if ((rect = dynamic_cast<Engine::RectTransform*>(FindByName(window, button)))) break;
     if (!rect) {
-        Fail("no " + button + " on the screen " + screen);
+        Fail("no " + buttons.front() + " on the screen " + screen);
         return;
     }
     Engine::Vector3 corners[4];

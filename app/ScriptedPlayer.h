@@ -66,8 +66,9 @@ private:
     void NoteScreen(const std::string& screen);
     void Race(Engine::ScriptedInput& input, bool racing);
     void TapFor(Engine::ScriptedInput& input, const std::string& screen);
-    // The name of what to tap on a screen; empty when the screen takes no tap (it moves on by itself).
-    static std::string ButtonFor(const std::string& screen);
+    // The names of what to tap on a screen, the first one showing taken; empty when the screen takes no
+    // tap (it moves on by itself).
+    static std::vector<std::string> ButtonFor(const std::string& screen);
     // True while the screen in front still waits for its picture, and in the frame it is taken.
     bool Photograph(const std::string& screen, float shownFor);
     void FinishLevel();

@@ -15,6 +15,8 @@
 #include "content/ui/RoadmapScreenUILayout.h"
 #include "content/ui/SettingsScreenUILayout.h"
 #include "content/ui/StartScreenUILayout.h"
+#include "content/ui/UnlockChestScreenUILayout.h"
+#include "content/ui/UnlockProgressScreenUILayout.h"
 
 namespace Tarvo::Velorun::Content {
 
@@ -29,10 +31,12 @@ const std::vector<WindowBuilder>& GameWindows() {
         &BuildBossLevelCompletedUI,
         &BuildBossLevelFailedUINoReward,
         &BuildBossUnlockScreenUI,
+        &BuildGarageScreenUI,
+        &BuildUnlockProgressScreenUI,
+        &BuildUnlockChestScreenUI,
+        // Popups go after the screens they open over; the road map is a screen too.
         &BuildRoadmapScreenUI,
         &BuildLeagueUnlockSreenUI,
-        &BuildGarageScreenUI,
-        // Popups go after the screens they open over.
         &BuildNotEnoughMoneyScreenUI,
         // The covers go last: they are drawn over every other window.
         &BuildLevelTransitionWindowUI,

@@ -294,10 +294,4 @@ void Level::Clear() {
     The::EventManager().LevelCleared.Invoke();
 }
 
-Action<> Level::Later(Step step) {
-    return [token = std::weak_ptr<Level*>(self), step] {
-        if (const auto level = token.lock()) ((*level)->*step)();
-    };
-}
-
 } // namespace Tarvo::Velorun

@@ -2,6 +2,9 @@
 
 #include "src/core/Action.h"
 #include "src/level/LevelConfig.h"
+#include "src/progression/ChestReward.h"
+#include "src/progression/CustomizationChestReward.h"
+#include "src/progression/EItemUnlockCurrencySource.h"
 #include "src/progression/EUnlockableItemType.h"
 #include "src/race/RaceInProgress.h"
 
@@ -46,8 +49,6 @@ public:
     bool IsCompleted() const override { return m_IsCompleted; }
 
 private:
-    using Step = void (Level::*)();
-
     void InstanceStart();
     void OnPlayerFinished();
     void Complete();
@@ -63,6 +64,9 @@ private:
     void ShowProgressUnlockUI();
     void OnUnlockedCosmeticItemWasSkipped(EUnlockableItemType itemType, int itemID);
     void TryShowChestUnlockUI();
+    void OnProgressItemAdsWatched(int itemId);
+    void OnChestRewarded(std::shared_ptr<ChestReward> reward, EItemUnlockCurrencySource currencySource);
+    void OnChestScreenFinished();
     void ShowUpgradeUI();
     void ShowShopUI();
     void ShowBossUnlockUI();
@@ -72,7 +76,12 @@ private:
     // Null without the player's car or the level's road.
     CameraBehaviourBase* FollowBehaviour(bool firstPerson);
     // A screen's callback that runs the step only while this level is still the one in progress.
-    Action<> Later(Step step);
+    template <class... Args>
+    Action<Args...> Later(void (Level::*step)(Args...)) {
+        return [token = std::weak_ptr<Level*>(self), step](Args... args) {
+            if (const auto level = token.lock()) ((*level)->*step)(args...);
+        };
+    }
 
     LevelConfig levelConfig;
     // Raced against the due boss: decided when the race starts, as the boss progress then says.
@@ -89,6 +98,12 @@ private:
     bool bossJustUnlocked = false;
     bool isCameraFirstPerson = false;
     bool subscribed = false;
+
+    // The unlock-progress and chest steps: the kind the bar's item is of, and the chest's featured item,
+    // passed over when the chest screen closes without it having been taken.
+    EUnlockableItemType progressItemType = EUnlockableItemType::Car;
+    std::shared_ptr<CustomizationChestReward> chestFeaturedReward;
+    bool chestItemReceived = false;
 };
 
 } // namespace Tarvo::Velorun

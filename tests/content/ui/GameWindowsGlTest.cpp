@@ -11,6 +11,8 @@
 #include "src/screens/BossLevelFailedUINoReward.h"
 #include "src/screens/BossUnlockScreenUI.h"
 #include "src/screens/GameOverScreenUI.h"
+#include "src/screens/UnlockChestScreenUI.h"
+#include "src/screens/UnlockProgressScreenUI.h"
 #include "src/ui/UIController.h"
 #include "tests/content/ui/GameCanvasDrawing.h"
 #include "tests/engine/render/RenderScene.h"
@@ -24,7 +26,7 @@
 namespace Tarvo::Velorun::Content {
 namespace {
 
-// The windows that end a race or present a boss, each shown on the game canvas and drawn offscreen at the
+// The windows that end a race, present a boss or offer items after it, each shown on the game canvas and drawn offscreen at the
 // three screen shapes the game is made for: every button the player taps to go on is on the screen, clear
 // of its edges, in the lower part where a thumb rests, and drawn.
 class GameWindowsGlTest : public GameCanvasGlFixture {};
@@ -66,6 +68,36 @@ TEST_F(GameWindowsGlTest, TheButtonsThatGoOnAreDrawnOnScreenClearOfItsEdgesInThe
              return ShowWith<UI::BossUnlockScreenUI>(c, p);
          },
          {"ContinueButton"}},
+        {"UnlockProgressScreenUI",
+         [](UI::UIController& c) {
+             auto p = std::make_shared<UI::UnlockProgressScreenUI::Parameters>();
+             p->itemType = EUnlockableItemType::Skin;
+             p->itemId = 2;
+             p->startProgress = 0.5f;
+             p->finishProgress = 0.9f;
+             return ShowWith<UI::UnlockProgressScreenUI>(c, p);
+         },
+         {"ContinueButton"}},
+        {"UnlockProgressScreenUI claiming",
+         [](UI::UIController& c) {
+             auto p = std::make_shared<UI::UnlockProgressScreenUI::Parameters>();
+             p->itemType = EUnlockableItemType::Tire;
+             p->itemId = 2;
+             p->startProgress = 0.5f;
+             p->finishProgress = 1.0f;
+             UI::UIWindowBase* shown = ShowWith<UI::UnlockProgressScreenUI>(c, p);
+             if (shown) static_cast<UI::UnlockProgressScreenUI*>(shown)->PlayUnlock();
+             return shown;
+         },
+         {"RefuseButton"}},
+        {"UnlockChestScreenUI",
+         [](UI::UIController& c) {
+             auto p = std::make_shared<UI::UnlockChestScreenUI::Parameters>();
+             p->itemType = EUnlockableItemType::Neon;
+             p->itemId = 2;
+             return ShowWith<UI::UnlockChestScreenUI>(c, p);
+         },
+         {"OpenFree", "LoseItButton"}},
     };
     struct ScreenSize {
         int width, height;

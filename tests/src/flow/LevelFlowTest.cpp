@@ -1,8 +1,13 @@
 #include "src/progression/BossFightHelper.h"
+#include "src/progression/UnlockItemTypeExtensions.h"
+#include "src/progression/UnlockedItemData.h"
+#include "tests/support/FakeAdProvider.h"
 #include "tests/src/flow/LevelFlowFixture.h"
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <tuple>
 #include <vector>
 
 namespace FlowTests {
@@ -26,6 +31,22 @@ protected:
             p["CurrencyRewardByPlayerPlace"] = std::vector<int>{100, 60, 30};
         });
     }
+    // Every item owned: the unlock bar and the chests have nothing to offer after a race.
+    static void OwnEverything() {
+        using Tarvo::Velorun::UnlockItemTypeExtensions;
+        for (auto type : UnlockItemTypeExtensions::AllTypes())
+            for (int id : UnlockItemTypeExtensions::GetAllLockedItemIds(type)) UnlockItemTypeExtensions::GetUnlockedItemsData(type).Receive(id);
+    }
+    // Whether the saved preference file lists the item among the owned ones of its kind.
+    bool SavedAsOwned(Tarvo::Velorun::EUnlockableItemType type, int id) const {
+        static const char* const kinds[] = {"carDatas", "carTireDatas", "carSkinDatas", "carNeonDatas"};
+        std::ifstream file(dataDir / "prefs.json");
+        const auto prefs = nlohmann::json::parse(file, nullptr, false);
+        if (!prefs.is_object() || !prefs.contains("PlayerProfile")) return false;
+        const auto profile = nlohmann::json::parse(prefs["PlayerProfile"].get<std::string>(), nullptr, false);
+        const auto& owned = profile[kinds[static_cast<int>(type)]]["receivedIDs"];
+        return std::find(owned.begin(), owned.end(), id) != owned.end();
+    }
     int LevelLoadedCount() const { return levelsLoaded; }
     void CountLoads() { The::EventManager().LevelLoaded.Subscribe([this] { ++levelsLoaded; }); }
 
@@ -47,6 +68,7 @@ TEST_F(LevelFlowTest, AFinishPaysOnceSavesBeforeTheResultAndTheChainEndsInTheNex
     CommonMode({100, 60, 30});
     CountLoads();
     SetUpOn("Skydrive_1");
+    OwnEverything();
     const int before = Balance();
     const int levelBefore = The::LevelChanger().CurrentLevelIndex();
     RaceTo(2);
@@ -67,6 +89,50 @@ TEST_F(LevelFlowTest, AFinishPaysOnceSavesBeforeTheResultAndTheChainEndsInTheNex
     EXPECT_EQ(Balance(), before + 60);
 }
 
+TEST_F(LevelFlowTest, AFullUnlockBarThenADueChestComeAfterTheResultAndEveryUnlockIsSavedWhenTheyClose) {
+    using Tarvo::Velorun::EItemUnlockCurrencySource;
+    using Tarvo::Velorun::EUnlockableItemType;
+    using Tarvo::Velorun::UnlockSource;
+    CommonMode({100, 60, 30});
+    Progression([](nlohmann::ordered_json& p) {
+        p["DefaultProgressUnlockStep"] = 1.0;
+        p["LevelsToShowFirstChest"] = 1;
+    });
+    Tarvo::Velorun::Testing::ScopedFakeAds fake;
+    std::vector<std::tuple<int, EUnlockableItemType, UnlockSource, EItemUnlockCurrencySource>> received;
+    The::EventManager().ItemReceived.Subscribe([&](int id, EUnlockableItemType type, UnlockSource source, EItemUnlockCurrencySource paid) {
+        received.emplace_back(id, type, source, paid);
+    });
+    SetUpOn("Skydrive_1");
+    RaceTo(1);
+    ASSERT_TRUE(WaitFor("LevelCompletedUI")) << "in front: " << Front();
+    Tap("NextButton");
+
+    ASSERT_TRUE(WaitFor("UnlockProgressScreenUI")) << "in front: " << Front();
+    RunSeconds(1.5f);
+    Tap("ContinueButton");
+    Tap("ClaimButton");
+    ASSERT_TRUE(fake.ads->Finish(true));
+    ASSERT_EQ(received.size(), 1u);
+    const auto [barItem, barKind, barSource, barPaid] = received[0];
+    EXPECT_EQ(barSource, UnlockSource::Progress);
+    EXPECT_EQ(barPaid, EItemUnlockCurrencySource::Ads);
+
+    ASSERT_TRUE(WaitFor("UnlockChestScreenUI")) << "in front: " << Front();
+    EXPECT_TRUE(SavedAsOwned(barKind, barItem));
+    // The player's first chest holds the item first.
+    Tap("OpenFree");
+    ASSERT_EQ(received.size(), 2u);
+    const auto [chestItem, chestKind, chestSource, chestPaid] = received[1];
+    EXPECT_EQ(chestSource, UnlockSource::Chest);
+    EXPECT_EQ(chestPaid, EItemUnlockCurrencySource::SofCurrency);
+    Tap("LoseItButton");
+
+    ASSERT_TRUE(WaitFor("StartScreenUI")) << "in front: " << Front();
+    EXPECT_TRUE(SavedAsOwned(chestKind, chestItem));
+    EXPECT_TRUE(Tarvo::Velorun::PlayerProfile::Current()->UnlockChest().OpenedBefore);
+}
+
 TEST_F(LevelFlowTest, BeforeTheBossMechanicUnlocksAWinEarnsNoCupAndTheResultHidesBossProgress) {
     BossMode(3);
     SetUpOn("Skydrive_1");
@@ -80,6 +146,7 @@ TEST_F(LevelFlowTest, BeforeTheBossMechanicUnlocksAWinEarnsNoCupAndTheResultHide
 TEST_F(LevelFlowTest, OnceUnlockedWinsEarnCupsAndTheLastCupMakesTheBossDueAfterTheResult) {
     BossMode(0);
     SetUpOn("Skydrive_1");
+    OwnEverything();
     const int cups = BossFightHelper::MaxCupsCount();
     for (int win = 1; win <= cups; ++win) {
         SCOPED_TRACE(win);
