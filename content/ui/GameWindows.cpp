@@ -3,6 +3,8 @@
 #include "content/ui/BossLevelCompletedUILayout.h"
 #include "content/ui/BossLevelFailedUINoRewardLayout.h"
 #include "content/ui/BossUnlockScreenUILayout.h"
+#include "content/ui/CarUnlockScreenUILayout.h"
+#include "content/ui/CarsOfferScreenUILayout.h"
 #include "content/ui/CountdownScreenUILayout.h"
 #include "content/ui/GameOverScreenUILayout.h"
 #include "content/ui/GameplayScreenLayout.h"
@@ -26,7 +28,9 @@ const std::vector<WindowBuilder>& GameWindows() {
         &BuildBossLevelCompletedUI,
         &BuildBossLevelFailedUINoReward,
         &BuildBossUnlockScreenUI,
+        &BuildCarsOfferScreenUI,
         // Popups go after the screens they open over.
+        &BuildCarUnlockScreenUI,
         &BuildNotEnoughMoneyScreenUI,
         // The covers go last: they are drawn over every other window.
         &BuildLevelTransitionWindowUI,
