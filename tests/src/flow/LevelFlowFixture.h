@@ -10,6 +10,7 @@
 #include "src/flow/Level.h"
 #include "src/flow/LevelSetupUtility.h"
 #include "src/level/LevelsConfig.h"
+#include "src/progression/CarBank.h"
 #include "src/progression/LevelChanger.h"
 #include "src/progression/PlayerProfile.h"
 #include "src/progression/RewardsAndProgressionGameParameters.h"
@@ -134,6 +135,12 @@ protected:
         RunFrames(1);
         finger.Release();
         RunFrames(1);
+    }
+
+    // The player owns every car of the catalogue, so the chain offers none.
+    static void OwnEveryCar() {
+        auto& owned = Tarvo::Velorun::PlayerProfile::Current()->CarDatas();
+        for (const auto& car : Tarvo::Velorun::CarBank::Instance().ItemsT()) owned.Receive(car.ID());
     }
 
     int Balance() const { return Tarvo::Velorun::PlayerProfile::Current()->CurrencyAmount(); }

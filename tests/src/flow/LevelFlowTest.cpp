@@ -47,6 +47,7 @@ TEST_F(LevelFlowTest, AFinishPaysOnceSavesBeforeTheResultAndTheChainEndsInTheNex
     CommonMode({100, 60, 30});
     CountLoads();
     SetUpOn("Skydrive_1");
+    OwnEveryCar();
     const int before = Balance();
     const int levelBefore = The::LevelChanger().CurrentLevelIndex();
     RaceTo(2);
@@ -80,6 +81,7 @@ TEST_F(LevelFlowTest, BeforeTheBossMechanicUnlocksAWinEarnsNoCupAndTheResultHide
 TEST_F(LevelFlowTest, OnceUnlockedWinsEarnCupsAndTheLastCupMakesTheBossDueAfterTheResult) {
     BossMode(0);
     SetUpOn("Skydrive_1");
+    OwnEveryCar();
     const int cups = BossFightHelper::MaxCupsCount();
     for (int win = 1; win <= cups; ++win) {
         SCOPED_TRACE(win);
