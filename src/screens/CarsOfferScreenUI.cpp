@@ -68,14 +68,14 @@ void CarsOfferScreenUI::ApplyWindowParameters(std::shared_ptr<UIWindowParameters
     }
     if (rewardCurrencyTxt) rewardCurrencyTxt->SetText(std::to_string(RewardedCurrency()));
     RefreshRewardButton();
+    // The cars are offered at once: a showroom that is slow or fails to load (logged) only adds the picture.
+    RefreshAll();
     if (!shopSceneLoader) {
         Engine::Debug::LogError("CarsOfferScreenUI has no showroom loader: the cars are offered without it");
-        RefreshAll();
         return;
     }
     if (shopSceneLoader->IsLoaded()) {
         SetShowroomRender(true);
-        RefreshAll();
         return;
     }
     // The loader's routine may outlive this window.

@@ -161,6 +161,16 @@ TEST_F(CarsOfferScreenUITest, EachOfferedCarHasItsPriceAndABuyButtonAndTheShowro
     EXPECT_EQ(cameraRequests, (std::vector<bool>{false, true}));
 }
 
+TEST_F(CarsOfferScreenUITest, AShowroomThatDoesNotLoadLeavesTheCarsOfferedAndBuyable) {
+    WindowOf<CarsOfferScreenUI>()->shopSceneLoader->Scene = {"RenderScenes/NoSuchStage", 0};
+    CarsOfferScreenUI* window = Offer(DartCost);
+    RunSeconds(0.5f);
+    EXPECT_FALSE(log->errors.empty()) << "the missing stage is reported";
+    EXPECT_EQ(window->gridList->SpawnedItems().size(), 2u);
+    Tap("Buy2");
+    EXPECT_TRUE(Owns(Dart));
+}
+
 TEST_F(CarsOfferScreenUITest, AFailedPurchaseShowsTheNoMoneyPopupLeavesTheOfferOpenAndChangesNothing) {
     CarsOfferScreenUI* window = Offer(DartCost - 1);
     const nlohmann::json savedBefore = SavedProfile();
@@ -197,6 +207,7 @@ TEST_F(CarsOfferScreenUITest, ASuccessfulPurchasePaysOncePresentsTheCarAndItsClo
     EXPECT_EQ(PlayerProfile::Current()->CurrencyAmount(), 100);
     EXPECT_TRUE(Owns(Dart));
     EXPECT_FALSE(Owns(Comet));
+    for (const auto& item : window->gridList->SpawnedItems()) EXPECT_FALSE(item->purchaseBtn->Interactable()) << item->ItemID();
     EXPECT_EQ(PlayerProfile::Current()->CarDatas().SelectedId(), Dart) << "a car bought is driven at once";
     const nlohmann::json saved = SavedProfile();
     EXPECT_EQ(saved["m_CurrencyAmount"], 100);
