@@ -73,7 +73,6 @@ Engine::GameObject* BuildShopItem(const Engine::Prefab&) {
     button->activeState = AddBuyFace("Active", buy, "ButtonPrimary", Palette::White);
     // Disabled reads as the same button faded, never hidden.
     button->inactiveState = AddBuyFace("Inactive", buy, "ButtonNeutral", Engine::Color{1.0f, 1.0f, 1.0f, 0.45f});
-    button->SetState(button->Interactable());
     item->purchaseBtn = button;
     return cell->gameObject();
 }

@@ -10,6 +10,8 @@ void UnlockButton::Awake() {
     SetState(Interactable());
 }
 
+void UnlockButton::Start() { SetState(Interactable()); }
+
 void UnlockButton::Update() {
     if (Interactable() != isActiveState) SetState(Interactable());
 }

@@ -17,6 +17,8 @@ public:
     Engine::Ref<Engine::RectTransform> inactiveState;
 
     void Awake() override;
+    // Again, for states wired after the button was made.
+    void Start() override;
     // Catches up with Interactable, which callers set without telling the button.
     void Update() override;
     void SetState(bool active);
