@@ -40,12 +40,13 @@ UI::CarSpecValuePanel::SpecViewsPair AddSpecRow(RectTransform* panel, const Spec
                                              {0.0f, -SpecRowHeight * static_cast<float>(index)});
     UIKit::AddLocalizedLabel(UIKit::AddAnchored("Name", rect, {0.0f, 0.5f}, {300.0f, SpecRowHeight}, {0.0f, 0.0f}), row.key,
                              row.text, {.size = TypeSize::Body, .alignment = Engine::TextAnchor::MiddleLeft});
-    RectTransform* frame = UIKit::AddAnchored("Bar", rect, {0.0f, 0.5f}, {440.0f, 56.0f}, {316.0f, 0.0f});
+    constexpr Vector2 FrameSize{440.0f, 56.0f};
+    constexpr float Rim = 6.0f;
+    RectTransform* frame = UIKit::AddAnchored("Bar", rect, {0.0f, 0.5f}, FrameSize, {316.0f, 0.0f});
     UIKit::AddImage(frame, "ProgressFrame");
-    RectTransform* track = UIKit::AddStretched("Track", frame);
-    track->SetOffsetMin({6.0f, 6.0f});
-    track->SetOffsetMax({-6.0f, -6.0f});
-    RectTransform* fill = UIKit::AddStretched("Fill", track);
+    // The bar measures its fill against the track's own width, and shortens it from the right.
+    RectTransform* track = UIKit::AddAnchored("Track", frame, {0.5f, 0.5f}, FrameSize - Vector2{2.0f * Rim, 2.0f * Rim}, {});
+    RectTransform* fill = UIKit::AddRect("Fill", track, {0.0f, 0.0f}, {1.0f, 1.0f}, {0.0f, 0.5f});
     UIKit::AddImage(fill, "ProgressFill", Palette::Primary);
     auto* bar = frame->gameObject()->AddComponent<UI::RectProgressBar>();
     bar->fill = fill;

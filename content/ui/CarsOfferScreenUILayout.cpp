@@ -29,7 +29,7 @@ using Engine::Vector2;
 namespace Palette = UIKit::Palette;
 namespace TypeSize = UIKit::TypeSize;
 
-constexpr Vector2 CellSize{300.0f, 440.0f};
+constexpr Vector2 CellSize{300.0f, 460.0f};
 constexpr float CellSpacing = 48.0f;
 constexpr Vector2 BuyButtonSize{252.0f, 120.0f};
 // The showroom picture, as wide as the reference screen; its texture keeps the same shape.
@@ -57,16 +57,17 @@ Engine::GameObject* BuildShopItem(const Engine::Prefab&) {
     UIKit::AddImage(cell, "PanelLight");
     auto* item = cell->gameObject()->AddComponent<UI::ShopItem>();
     item->nativeSizeIcon = false;
-    Engine::Image* icon = UIKit::AddImage(UIKit::AddAnchored("Icon", cell, {0.5f, 1.0f}, {236.0f, 200.0f}, {0.0f, -24.0f}), "IconCar");
+    Engine::Image* icon = UIKit::AddImage(UIKit::AddAnchored("Icon", cell, {0.5f, 1.0f}, {236.0f, 180.0f}, {0.0f, -24.0f}), "IconCar");
     icon->SetPreserveAspect(true);
     item->iconImg = icon;
 
-    RectTransform* price = UIKit::AddAnchored("Price", cell, {0.5f, 1.0f}, {260.0f, 80.0f}, {0.0f, -236.0f});
-    UIKit::AddImage(UIKit::AddAnchored("Coin", price, {0.0f, 0.5f}, {64.0f, 64.0f}, {0.0f, 0.0f}), "IconCoin");
+    RectTransform* price = UIKit::AddAnchored("Price", cell, {0.5f, 1.0f}, {264.0f, 80.0f}, {0.0f, -216.0f});
+    UIKit::AddImage(UIKit::AddAnchored("Coin", price, {0.0f, 0.5f}, {56.0f, 56.0f}, {0.0f, 0.0f}), "IconCoin");
     RectTransform* amount = UIKit::AddStretched("Cost", price);
-    amount->SetOffsetMin({76.0f, 0.0f});
+    amount->SetOffsetMin({68.0f, 0.0f});
+    // Four digits fit at this size.
     item->costTxts.emplace_back(UIKit::AddLabel(
-        amount, "0", {.size = TypeSize::Number, .color = Palette::Amber, .alignment = Engine::TextAnchor::MiddleLeft, .tabularFigures = true}));
+        amount, "0", {.size = 64.0f, .color = Palette::Amber, .alignment = Engine::TextAnchor::MiddleLeft, .tabularFigures = true}));
 
     RectTransform* buy = UIKit::AddAnchored(UI::ShopItem::PurchaseButtonPrefix, cell, {0.5f, 0.0f}, BuyButtonSize, {0.0f, 24.0f});
     auto* button = buy->gameObject()->AddComponent<UI::UnlockButton>();

@@ -14,6 +14,7 @@
 #include "src/level/GameLayers.h"
 #include "src/progression/CarBank.h"
 #include "src/progression/RewardsAndProgressionGameParameters.h"
+#include "src/progression/UpgradeCarHelper.h"
 #include "src/render_scenes/RenderSceneLoader.h"
 #include "src/render_scenes/ShopRenderScene.h"
 #include "src/render_scenes/SingleObjectRenderScene.h"
@@ -233,6 +234,16 @@ TEST_F(CarsOfferScreenUITest, ASuccessfulPurchasePaysOncePresentsTheCarAndItsClo
     auto* actor = car->GetComponentInChildren<Tarvo::Velorun::CarActor>(true);
     ASSERT_NE(actor, nullptr);
     EXPECT_FALSE(actor->enabled()) << "the copy must not drive";
+
+    // Its specs as bars against the best car's, with the numbers beside them.
+    RunSeconds(1.0f);
+    for (const auto& pair : unlock->specPanel->specBars) {
+        const int value = Tarvo::Velorun::UpgradeCarHelper::GetSpecValueCurrent(Dart, pair.spec);
+        const int best = Tarvo::Velorun::UpgradeCarHelper::GetSpecValueMaxForAll(pair.spec);
+        ASSERT_LT(value, best);
+        EXPECT_NEAR(pair.ValueBar->Value(), static_cast<float>(value) / static_cast<float>(best), 0.01f);
+        EXPECT_EQ(pair.ValueText->text(), std::to_string(value));
+    }
 
     TapOn(unlock, "BackButton");
     TapOn(unlock, "BackButton");
