@@ -154,7 +154,7 @@ std::vector<std::string> ScriptedPlayer::ButtonFor(const std::string& screen) {
     static const std::map<std::string, std::vector<std::string>> buttons = {
         {"StartScreenUI", {"StartArea"}},          {"LevelCompletedUI", {"NextButton"}},   {"GameOverScreenUI", {"NextButton"}},
         {"BossLevelCompletedUI", {"ContinueButton"}}, {"BossUnlockScreenUI", {"ContinueButton"}},
-        {"BossLevelFailedUINoReward", {"RetryButton"}},
+        {"BossLevelFailedUINoReward", {"RetryButton"}}, {"CarsOfferScreenUI", {"SkipButton"}},
         // The item is let go at 100 %: an advertisement is never watched.
         {"UnlockProgressScreenUI", {"ContinueButton", "RefuseButton"}},
         // The free chest, then the rest are lost.

@@ -3,6 +3,8 @@
 #include "content/ui/BossLevelCompletedUILayout.h"
 #include "content/ui/BossLevelFailedUINoRewardLayout.h"
 #include "content/ui/BossUnlockScreenUILayout.h"
+#include "content/ui/CarUnlockScreenUILayout.h"
+#include "content/ui/CarsOfferScreenUILayout.h"
 #include "content/ui/CountdownScreenUILayout.h"
 #include "content/ui/GameOverScreenUILayout.h"
 #include "content/ui/GameplayScreenLayout.h"
@@ -34,9 +36,11 @@ const std::vector<WindowBuilder>& GameWindows() {
         &BuildGarageScreenUI,
         &BuildUnlockProgressScreenUI,
         &BuildUnlockChestScreenUI,
+        &BuildCarsOfferScreenUI,
         // Popups go after the screens they open over; the road map is a screen too.
         &BuildRoadmapScreenUI,
         &BuildLeagueUnlockSreenUI,
+        &BuildCarUnlockScreenUI,
         &BuildNotEnoughMoneyScreenUI,
         // The covers go last: they are drawn over every other window.
         &BuildLevelTransitionWindowUI,

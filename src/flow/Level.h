@@ -71,6 +71,9 @@ private:
     void ShowShopUI();
     void ShowBossUnlockUI();
     void SkipBossLevel();
+    // The cars offer step: where its screen hands over, and the real-time pause before the boss unlock.
+    void OnShopUIFinished();
+    static constexpr float ShopToBossUnlockDelay = 0.5f;
     // The transition ends every path of the screen chain, once.
     void StartLevelTransition();
     // Null without the player's car or the level's road.

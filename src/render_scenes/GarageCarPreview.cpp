@@ -1,6 +1,5 @@
 #include "src/render_scenes/GarageCarPreview.h"
 
-#include "src/cars/CarActor.h"
 #include "src/cars/CarVisualConfigurator.h"
 #include "src/core/Action.h"
 #include "src/core/ObjectExtensions.h"
@@ -12,17 +11,13 @@
 #include "src/progression/CarTiresBank.h"
 #include "src/progression/PlayerProfile.h"
 #include "src/progression/UpgradeCarHelper.h"
+#include "src/render_scenes/PreviewCarCopy.h"
 #include "src/render_scenes/RenderSceneLoader.h"
 #include "src/render_scenes/SingleObjectRenderScene.h"
 
 #include "engine/core/Debug.h"
 #include "engine/core/Transform.h"
-#include "engine/physics/Rigidbody.h"
-#include "engine/physics/WheelCollider.h"
-#include "engine/resources/Resources.h"
 #include "engine/ui/Text.h"
-
-#include <array>
 
 namespace Tarvo::Velorun {
 
@@ -94,37 +89,14 @@ void GarageCarPreview::FillLabels(int carId, int carTier) const {
 void GarageCarPreview::ShowCar(SingleObjectRenderScene& scene) {
     const CarTier* tier = CarBank::Instance().GetCarTier(m_RequestedCar->carId, m_RequestedCar->carTier);
     if (!tier) return;
-    Engine::GameObject* car = scene.Spawn(Engine::Resources::Load<Engine::Prefab>(Constants::PlayerCarPath));
-    if (!car) return;
-    // A still copy: nothing of it drives, collides or listens.
-    for (Engine::Behaviour* behaviour : car->GetComponentsInChildren<Engine::Behaviour>(true)) behaviour->SetEnabled(false);
-    for (Engine::Rigidbody* body : car->GetComponentsInChildren<Engine::Rigidbody>(true)) body->SetIsKinematic(true);
-
-    CarVisualConfigurator* configurator = car->GetComponentInChildren<CarVisualConfigurator>(true);
-    if (!configurator) configurator = car->AddComponent<CarVisualConfigurator>();
-    configurator->visualOnly = true;
-    AddWheelPlaceholders(*configurator);
+    CarVisualConfigurator* configurator = PreviewCarCopy::Spawn(scene, *tier, Constants::GarageSceneLayer());
+    if (!configurator) return;
     m_Configurator = configurator;
     m_Scene = &scene;
     m_ShownCar = m_RequestedCar;
-    configurator->SetCar(*tier);
-    PutOnRenderLayer();
     DressTire();
     DressSkin();
     DressNeon();
-}
-
-void GarageCarPreview::AddWheelPlaceholders(CarVisualConfigurator& configurator) {
-    const CarActor* actor = configurator.GetComponent<CarActor>();
-    if (!actor) return;
-    const std::array<Engine::Ref<Engine::GameObject>*, 4> tires{&configurator.tireForwardLeft, &configurator.tireForwardRight,
-                                                                &configurator.tireBackLeft, &configurator.tireBackRight};
-    for (size_t i = 0; i < tires.size() && i < actor->wheelColliders.size(); ++i) {
-        if (*tires[i]) continue;
-        Engine::GameObject* mount = Engine::GameObject::Create("WheelModel");
-        mount->transform()->SetParent(actor->wheelColliders[i]->transform(), false);
-        *tires[i] = mount;
-    }
 }
 
 void GarageCarPreview::PutOnRenderLayer() const {

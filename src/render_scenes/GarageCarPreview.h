@@ -58,8 +58,6 @@ private:
     void StartLoading();
     void OnSceneLoaded();
     void ShowCar(SingleObjectRenderScene& scene);
-    // Empty wheel mounts under the car's wheel colliders, for the wheel models to take their place.
-    static void AddWheelPlaceholders(CarVisualConfigurator& configurator);
     void PutOnRenderLayer() const;
     void DressTire() const;
     void DressSkin() const;

@@ -10,6 +10,8 @@
 #include "src/screens/BossLevelCompletedUI.h"
 #include "src/screens/BossLevelFailedUINoReward.h"
 #include "src/screens/BossUnlockScreenUI.h"
+#include "src/screens/CarUnlockScreenUI.h"
+#include "src/screens/CarsOfferScreenUI.h"
 #include "src/screens/GameOverScreenUI.h"
 #include "src/screens/UnlockChestScreenUI.h"
 #include "src/screens/UnlockProgressScreenUI.h"
@@ -98,6 +100,20 @@ TEST_F(GameWindowsGlTest, TheButtonsThatGoOnAreDrawnOnScreenClearOfItsEdgesInThe
              return ShowWith<UI::UnlockChestScreenUI>(c, p);
          },
          {"OpenFree", "LoseItButton"}},
+        {"CarsOfferScreenUI",
+         [](UI::UIController& c) {
+             auto p = std::make_shared<UI::CarsOfferScreenUI::Parameters>();
+             p->offeredCars = {2, 3};
+             return ShowWith<UI::CarsOfferScreenUI>(c, p);
+         },
+         {"SkipButton"}},
+        {"CarUnlockScreenUI",
+         [](UI::UIController& c) {
+             auto p = std::make_shared<UI::CarUnlockScreenUI::Parameters>();
+             p->carId = 2;
+             return ShowWith<UI::CarUnlockScreenUI>(c, p);
+         },
+         {"BackButton"}},
     };
     struct ScreenSize {
         int width, height;

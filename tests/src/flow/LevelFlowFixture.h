@@ -10,9 +10,12 @@
 #include "src/flow/Level.h"
 #include "src/flow/LevelSetupUtility.h"
 #include "src/level/LevelsConfig.h"
+#include "src/progression/CarBank.h"
 #include "src/progression/LevelChanger.h"
 #include "src/progression/PlayerProfile.h"
 #include "src/progression/RewardsAndProgressionGameParameters.h"
+#include "src/progression/UnlockItemTypeExtensions.h"
+#include "src/progression/UpgradeCarHelper.h"
 #include "src/screens/LevelTransitionWindowUI.h"
 #include "src/ui/UIController.h"
 #include "tests/src/level/RaceFixture.h"
@@ -135,6 +138,23 @@ protected:
         finger.Release();
         RunFrames(1);
     }
+
+    // Every item of these kinds owned, so the chain has none of them to offer after a race.
+    template <class Types>
+    static void OwnEvery(const Types& types) {
+        using Tarvo::Velorun::UnlockItemTypeExtensions;
+        for (auto type : types)
+            for (int id : UnlockItemTypeExtensions::GetAllLockedItemIds(type)) UnlockItemTypeExtensions::GetUnlockedItemsData(type).Receive(id);
+    }
+    // Every spec of every tier bought, so no upgrade is left to offer for the car.
+    static void FullyUpgrade(int carId) {
+        using Tarvo::Velorun::UpgradeCarHelper;
+        do {
+            for (Tarvo::Velorun::Spec spec : UpgradeCarHelper::GetAllSpecs())
+                UpgradeCarHelper::SetSpecLevelCurrent(carId, spec, UpgradeCarHelper::GetSpecLevelMax(carId, spec));
+        } while (UpgradeCarHelper::TryUpgradeTier(carId));
+    }
+    static void OwnEverything() { OwnEvery(Tarvo::Velorun::UnlockItemTypeExtensions::AllTypes()); }
 
     int Balance() const { return Tarvo::Velorun::PlayerProfile::Current()->CurrencyAmount(); }
 

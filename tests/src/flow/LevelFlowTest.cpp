@@ -31,12 +31,6 @@ protected:
             p["CurrencyRewardByPlayerPlace"] = std::vector<int>{100, 60, 30};
         });
     }
-    // Every item owned: the unlock bar and the chests have nothing to offer after a race.
-    static void OwnEverything() {
-        using Tarvo::Velorun::UnlockItemTypeExtensions;
-        for (auto type : UnlockItemTypeExtensions::AllTypes())
-            for (int id : UnlockItemTypeExtensions::GetAllLockedItemIds(type)) UnlockItemTypeExtensions::GetUnlockedItemsData(type).Receive(id);
-    }
     // Whether the saved preference file lists the item among the owned ones of its kind.
     bool SavedAsOwned(Tarvo::Velorun::EUnlockableItemType type, int id) const {
         static const char* const kinds[] = {"carDatas", "carTireDatas", "carSkinDatas", "carNeonDatas"};
@@ -104,6 +98,8 @@ TEST_F(LevelFlowTest, AFullUnlockBarThenADueChestComeAfterTheResultAndEveryUnloc
         received.emplace_back(id, type, source, paid);
     });
     SetUpOn("Skydrive_1");
+    // Nothing to upgrade: the chain ends with the cars offer.
+    FullyUpgrade(1);
     RaceTo(1);
     ASSERT_TRUE(WaitFor("LevelCompletedUI")) << "in front: " << Front();
     Tap("NextButton");
@@ -127,6 +123,8 @@ TEST_F(LevelFlowTest, AFullUnlockBarThenADueChestComeAfterTheResultAndEveryUnloc
     EXPECT_EQ(chestSource, UnlockSource::Chest);
     EXPECT_EQ(chestPaid, EItemUnlockCurrencySource::SofCurrency);
     Tap("LoseItButton");
+    ASSERT_TRUE(WaitFor("CarsOfferScreenUI")) << "in front: " << Front();
+    Tap("SkipButton");
 
     ASSERT_TRUE(WaitFor("StartScreenUI")) << "in front: " << Front();
     EXPECT_TRUE(SavedAsOwned(chestKind, chestItem));
