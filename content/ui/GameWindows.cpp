@@ -12,6 +12,7 @@
 #include "content/ui/NotEnoughMoneyScreenUILayout.h"
 #include "content/ui/SettingsScreenUILayout.h"
 #include "content/ui/StartScreenUILayout.h"
+#include "content/ui/UpgradeScreenUILayout.h"
 
 namespace Tarvo::Velorun::Content {
 
@@ -26,6 +27,7 @@ const std::vector<WindowBuilder>& GameWindows() {
         &BuildBossLevelCompletedUI,
         &BuildBossLevelFailedUINoReward,
         &BuildBossUnlockScreenUI,
+        &BuildUpgradeScreenUI,
         // Popups go after the screens they open over.
         &BuildNotEnoughMoneyScreenUI,
         // The covers go last: they are drawn over every other window.
