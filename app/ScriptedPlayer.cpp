@@ -155,7 +155,7 @@ std::string ScriptedPlayer::ButtonFor(const std::string& screen) {
     static const std::map<std::string, std::string> buttons = {
         {"StartScreenUI", "StartArea"},          {"LevelCompletedUI", "NextButton"},   {"GameOverScreenUI", "NextButton"},
         {"BossLevelCompletedUI", "ContinueButton"}, {"BossUnlockScreenUI", "ContinueButton"},
-        {"BossLevelFailedUINoReward", "RetryButton"},
+        {"BossLevelFailedUINoReward", "RetryButton"}, {"UpgradeScreenUI", "CloseButton"},
     };
     const auto found = buttons.find(screen);
     return found == buttons.end() ? std::string() : found->second;

@@ -89,6 +89,10 @@ private:
     bool bossJustUnlocked = false;
     bool isCameraFirstPerson = false;
     bool subscribed = false;
+
+    // The upgrade step (src/flow/LevelUpgradeStep.cpp): the car its screen shows and where its finish leads.
+    void OnUpgradeUIFinished();
+    int upgradeCarId = 0;
 };
 
 } // namespace Tarvo::Velorun

@@ -1,4 +1,6 @@
 #include "src/progression/BossFightHelper.h"
+#include "src/progression/UpgradeCarHelper.h"
+#include "src/screens/UpgradeScreenUI.h"
 #include "tests/src/flow/LevelFlowFixture.h"
 
 #include <gtest/gtest.h>
@@ -9,6 +11,7 @@ namespace FlowTests {
 namespace {
 
 using Tarvo::Velorun::BossFightHelper;
+using Tarvo::Velorun::UpgradeCarHelper;
 
 class LevelFlowTest : public LevelFlowFixture {
 protected:
@@ -26,7 +29,35 @@ protected:
             p["CurrencyRewardByPlayerPlace"] = std::vector<int>{100, 60, 30};
         });
     }
+    // Every owned car at its last tier with every spec at its last level, so the chain offers no upgrade.
+    static void NothingToUpgrade() {
+        int carId = 0;
+        while (UpgradeCarHelper::AnyUpgradableCar(carId)) {
+            Tarvo::Velorun::PlayerProfile::Current()->CarUpgradeData().GetCarUpgradeState(carId).SetCarTier(
+                UpgradeCarHelper::GetCarTierLevelMax(carId));
+            for (Tarvo::Velorun::Spec spec : UpgradeCarHelper::GetAllSpecs())
+                UpgradeCarHelper::SetSpecLevelCurrent(carId, spec, UpgradeCarHelper::GetSpecLevelMax(carId, spec));
+        }
+    }
     int LevelLoadedCount() const { return levelsLoaded; }
+    bool Covered() const {
+        const auto* cover = The::UIController()->GetWindow<Tarvo::Velorun::UI::LevelTransitionWindowUI>();
+        return cover && cover->IsActive();
+    }
+    // Seconds from now until the transition cover comes up, at most `limit`.
+    float SecondsUntilCovered(float limit = 3.0f) {
+        float waited = 0.0f;
+        for (; waited < limit && !Covered(); waited += 0.02f) RunFrames(1);
+        return waited;
+    }
+    // From the start screen through the race and its result to the upgrade offer.
+    Tarvo::Velorun::UI::UpgradeScreenUI* RaceToUpgradeOffer() {
+        RaceTo(2);
+        EXPECT_TRUE(WaitFor("LevelCompletedUI")) << "in front: " << Front();
+        Tap("NextButton");
+        EXPECT_TRUE(WaitFor("UpgradeScreenUI")) << "in front: " << Front();
+        return The::UIController()->GetWindow<Tarvo::Velorun::UI::UpgradeScreenUI>();
+    }
     void CountLoads() { The::EventManager().LevelLoaded.Subscribe([this] { ++levelsLoaded; }); }
 
     int levelsLoaded = 0;
@@ -46,6 +77,7 @@ TEST_F(LevelFlowTest, TheRewardFollowsThePlaceAndPlacesPastTheTableTakeItsLastEn
 TEST_F(LevelFlowTest, AFinishPaysOnceSavesBeforeTheResultAndTheChainEndsInTheNextLevelsStartScreen) {
     CommonMode({100, 60, 30});
     CountLoads();
+    NothingToUpgrade();
     SetUpOn("Skydrive_1");
     const int before = Balance();
     const int levelBefore = The::LevelChanger().CurrentLevelIndex();
@@ -67,6 +99,41 @@ TEST_F(LevelFlowTest, AFinishPaysOnceSavesBeforeTheResultAndTheChainEndsInTheNex
     EXPECT_EQ(Balance(), before + 60);
 }
 
+TEST_F(LevelFlowTest, AnOwnedCarWithTiersToGoIsOfferedItsUpgradesAndClosingWaitsHalfASecondBeforeTheNextStep) {
+    CommonMode({100, 60, 30});
+    SetUpOn("Skydrive_1");
+    int expected = 0;
+    ASSERT_TRUE(UpgradeCarHelper::AnyUpgradableCar(expected));
+    auto* upgrade = RaceToUpgradeOffer();
+    ASSERT_NE(upgrade, nullptr);
+    EXPECT_EQ(upgrade->CarId(), expected);
+    Tap("CloseButton");
+    const float waited = SecondsUntilCovered();
+    EXPECT_GE(waited, 0.5f);
+    EXPECT_LT(waited, 1.0f);
+    EXPECT_TRUE(WaitFor("StartScreenUI")) << "in front: " << Front();
+}
+
+TEST_F(LevelFlowTest, TheUpgradeThatFinishesTheCarClosesTheOfferAndTheChainGoesOnAtOnce) {
+    CommonMode({100, 60, 30});
+    SetUpOn("Skydrive_1");
+    int carId = 0;
+    ASSERT_TRUE(UpgradeCarHelper::AnyUpgradableCar(carId));
+    // One acceleration level short of the end of the last tier, with coins for it.
+    Tarvo::Velorun::PlayerProfile::Current()->CarUpgradeData().GetCarUpgradeState(carId).SetCarTier(
+        UpgradeCarHelper::GetCarTierLevelMax(carId));
+    for (Tarvo::Velorun::Spec spec : UpgradeCarHelper::GetAllSpecs())
+        UpgradeCarHelper::SetSpecLevelCurrent(carId, spec, UpgradeCarHelper::GetSpecLevelMax(carId, spec));
+    UpgradeCarHelper::SetSpecLevelCurrent(carId, Tarvo::Velorun::Spec::Acceleration,
+                                          UpgradeCarHelper::GetSpecLevelMax(carId, Tarvo::Velorun::Spec::Acceleration) - 1);
+    Tarvo::Velorun::PlayerProfile::Current()->AddCurrency(1000000, Tarvo::Velorun::ECurrencyIncomeSource::LevelCompletion);
+    ASSERT_NE(RaceToUpgradeOffer(), nullptr);
+    Tap("UpgradeAcceleration");
+    EXPECT_TRUE(UpgradeCarHelper::IsCarFullUpgraded(carId));
+    EXPECT_LT(SecondsUntilCovered(), 0.5f);
+    EXPECT_TRUE(WaitFor("StartScreenUI")) << "in front: " << Front();
+}
+
 TEST_F(LevelFlowTest, BeforeTheBossMechanicUnlocksAWinEarnsNoCupAndTheResultHidesBossProgress) {
     BossMode(3);
     SetUpOn("Skydrive_1");
@@ -79,6 +146,7 @@ TEST_F(LevelFlowTest, BeforeTheBossMechanicUnlocksAWinEarnsNoCupAndTheResultHide
 
 TEST_F(LevelFlowTest, OnceUnlockedWinsEarnCupsAndTheLastCupMakesTheBossDueAfterTheResult) {
     BossMode(0);
+    NothingToUpgrade();
     SetUpOn("Skydrive_1");
     const int cups = BossFightHelper::MaxCupsCount();
     for (int win = 1; win <= cups; ++win) {
