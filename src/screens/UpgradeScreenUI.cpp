@@ -291,12 +291,16 @@ Engine::Routine UpgradeScreenUI::ExperienceRoutine(CarUpgradePrize prize, Engine
     }
     auto arrived = std::make_shared<bool>(false);
     if (xpAnimator && prize.Amount > 0) {
+        // The icons start from the bubble; the layout's start mark comes back for the next flight, since the
+        // bubble is soon gone.
+        const Engine::Ref<Engine::RectTransform> layoutStart = xpAnimator->CurrencyStart;
         if (bubble) xpAnimator->CurrencyStart = bubble->gameObject()->GetComponent<Engine::RectTransform>();
         xpAnimator->PlayCurrency(prize.Amount, [arrived, counter = xpIndicator] {
             if (*arrived) return;
             *arrived = true;
             if (counter) counter->SetManualUpdateModeState(false);
         });
+        xpAnimator->CurrencyStart = layoutStart;
         Engine::RoutineAwaiter untilArrived = Engine::Until([arrived] { return *arrived; });
         co_await untilArrived;
     } else if (xpIndicator) {
