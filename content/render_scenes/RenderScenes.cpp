@@ -4,6 +4,7 @@
 #include "src/cars/CarVisualConfigurator.h"
 #include "src/level/Constants.h"
 #include "src/render_scenes/PitStopRenderScene.h"
+#include "src/render_scenes/PitStopTierAnimation.h"
 #include "src/render_scenes/RenderSceneLoader.h"
 #include "src/render_scenes/ShopRenderScene.h"
 #include "src/render_scenes/SingleObjectRenderScene.h"
@@ -58,7 +59,11 @@ void BuildPitStopScene() {
     PreviewStudio::AddLight(stage, layer);
     CarVisualConfigurator* car = PreviewStudio::AddCarSlot(stage, "Car", Vector3::zero(), 0.0f);
     PreviewStudio::AddFakeShadow(stage, layer, Vector3::zero(), ShadowWidth, ShadowLength);
-    stage->AddComponent<PitStopRenderScene>()->car = car;
+    auto* scene = stage->AddComponent<PitStopRenderScene>();
+    scene->car = car;
+    // Added after the scene, which it takes up when it wakes.
+    auto* moves = stage->AddComponent<PitStopTierAnimation>();
+    moves->parkedPosition = car->transform()->localPosition();
 }
 
 void BuildShopScene() {

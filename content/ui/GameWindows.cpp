@@ -19,6 +19,7 @@
 #include "content/ui/StartScreenUILayout.h"
 #include "content/ui/UnlockChestScreenUILayout.h"
 #include "content/ui/UnlockProgressScreenUILayout.h"
+#include "content/ui/UpgradeScreenUILayout.h"
 
 namespace Tarvo::Velorun::Content {
 
@@ -36,6 +37,7 @@ const std::vector<WindowBuilder>& GameWindows() {
         &BuildGarageScreenUI,
         &BuildUnlockProgressScreenUI,
         &BuildUnlockChestScreenUI,
+        &BuildUpgradeScreenUI,
         &BuildCarsOfferScreenUI,
         // Popups go after the screens they open over; the road map is a screen too.
         &BuildRoadmapScreenUI,

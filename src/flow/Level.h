@@ -107,6 +107,9 @@ private:
     EUnlockableItemType progressItemType = EUnlockableItemType::Car;
     std::shared_ptr<CustomizationChestReward> chestFeaturedReward;
     bool chestItemReceived = false;
+    // The upgrade step (src/flow/LevelUpgradeStep.cpp): the car its screen shows and where its finish leads.
+    void OnUpgradeUIFinished();
+    int upgradeCarId = 0;
 };
 
 } // namespace Tarvo::Velorun

@@ -2,6 +2,8 @@
 #include "src/progression/UnlockItemTypeExtensions.h"
 #include "src/progression/UnlockedItemData.h"
 #include "tests/support/FakeAdProvider.h"
+#include "src/progression/UpgradeCarHelper.h"
+#include "src/screens/UpgradeScreenUI.h"
 #include "tests/src/flow/LevelFlowFixture.h"
 
 #include <gtest/gtest.h>
@@ -14,6 +16,7 @@ namespace FlowTests {
 namespace {
 
 using Tarvo::Velorun::BossFightHelper;
+using Tarvo::Velorun::UpgradeCarHelper;
 
 class LevelFlowTest : public LevelFlowFixture {
 protected:
@@ -41,7 +44,40 @@ protected:
         const auto& owned = profile[kinds[static_cast<int>(type)]]["receivedIDs"];
         return std::find(owned.begin(), owned.end(), id) != owned.end();
     }
+    // Every owned car at its last tier with every spec at its last level, so the chain offers no upgrade.
+    static void NothingToUpgrade() {
+        int carId = 0;
+        while (UpgradeCarHelper::AnyUpgradableCar(carId)) {
+            Tarvo::Velorun::PlayerProfile::Current()->CarUpgradeData().GetCarUpgradeState(carId).SetCarTier(
+                UpgradeCarHelper::GetCarTierLevelMax(carId));
+            for (Tarvo::Velorun::Spec spec : UpgradeCarHelper::GetAllSpecs())
+                UpgradeCarHelper::SetSpecLevelCurrent(carId, spec, UpgradeCarHelper::GetSpecLevelMax(carId, spec));
+        }
+    }
+    // Every item owned and no chest due: of the chain only the upgrades are left.
+    void NothingElseOffered() {
+        OwnEverything();
+        Progression([](nlohmann::ordered_json& p) { p["LevelsToShowFirstChest"] = 1000; });
+    }
     int LevelLoadedCount() const { return levelsLoaded; }
+    bool Covered() const {
+        const auto* cover = The::UIController()->GetWindow<Tarvo::Velorun::UI::LevelTransitionWindowUI>();
+        return cover && cover->IsActive();
+    }
+    // Seconds from now until the transition cover comes up, at most `limit`.
+    float SecondsUntilCovered(float limit = 3.0f) {
+        float waited = 0.0f;
+        for (; waited < limit && !Covered(); waited += 0.02f) RunFrames(1);
+        return waited;
+    }
+    // From the start screen through the race and its result to the upgrade offer.
+    Tarvo::Velorun::UI::UpgradeScreenUI* RaceToUpgradeOffer() {
+        RaceTo(2);
+        EXPECT_TRUE(WaitFor("LevelCompletedUI")) << "in front: " << Front();
+        Tap("NextButton");
+        EXPECT_TRUE(WaitFor("UpgradeScreenUI")) << "in front: " << Front();
+        return The::UIController()->GetWindow<Tarvo::Velorun::UI::UpgradeScreenUI>();
+    }
     void CountLoads() { The::EventManager().LevelLoaded.Subscribe([this] { ++levelsLoaded; }); }
 
     int levelsLoaded = 0;
@@ -63,6 +99,7 @@ TEST_F(LevelFlowTest, AFinishPaysOnceSavesBeforeTheResultAndTheChainEndsInTheNex
     CountLoads();
     SetUpOn("Skydrive_1");
     OwnEverything();
+    NothingToUpgrade();
     const int before = Balance();
     const int levelBefore = The::LevelChanger().CurrentLevelIndex();
     RaceTo(2);
@@ -129,6 +166,42 @@ TEST_F(LevelFlowTest, AFullUnlockBarThenADueChestComeAfterTheResultAndEveryUnloc
     ASSERT_TRUE(WaitFor("StartScreenUI")) << "in front: " << Front();
     EXPECT_TRUE(SavedAsOwned(chestKind, chestItem));
     EXPECT_TRUE(Tarvo::Velorun::PlayerProfile::Current()->UnlockChest().OpenedBefore);
+    }
+TEST_F(LevelFlowTest, AnOwnedCarWithTiersToGoIsOfferedItsUpgradesAndClosingWaitsHalfASecondBeforeTheNextStep) {
+    CommonMode({100, 60, 30});
+    SetUpOn("Skydrive_1");
+    NothingElseOffered();
+    int expected = 0;
+    ASSERT_TRUE(UpgradeCarHelper::AnyUpgradableCar(expected));
+    auto* upgrade = RaceToUpgradeOffer();
+    ASSERT_NE(upgrade, nullptr);
+    EXPECT_EQ(upgrade->CarId(), expected);
+    Tap("CloseButton");
+    const float waited = SecondsUntilCovered();
+    EXPECT_GE(waited, 0.5f);
+    EXPECT_LT(waited, 1.0f);
+    EXPECT_TRUE(WaitFor("StartScreenUI")) << "in front: " << Front();
+}
+
+TEST_F(LevelFlowTest, TheUpgradeThatFinishesTheCarClosesTheOfferAndTheChainGoesOnAtOnce) {
+    CommonMode({100, 60, 30});
+    SetUpOn("Skydrive_1");
+    NothingElseOffered();
+    int carId = 0;
+    ASSERT_TRUE(UpgradeCarHelper::AnyUpgradableCar(carId));
+    // One acceleration level short of the end of the last tier, with coins for it.
+    Tarvo::Velorun::PlayerProfile::Current()->CarUpgradeData().GetCarUpgradeState(carId).SetCarTier(
+        UpgradeCarHelper::GetCarTierLevelMax(carId));
+    for (Tarvo::Velorun::Spec spec : UpgradeCarHelper::GetAllSpecs())
+        UpgradeCarHelper::SetSpecLevelCurrent(carId, spec, UpgradeCarHelper::GetSpecLevelMax(carId, spec));
+    UpgradeCarHelper::SetSpecLevelCurrent(carId, Tarvo::Velorun::Spec::Acceleration,
+                                          UpgradeCarHelper::GetSpecLevelMax(carId, Tarvo::Velorun::Spec::Acceleration) - 1);
+    Tarvo::Velorun::PlayerProfile::Current()->AddCurrency(1000000, Tarvo::Velorun::ECurrencyIncomeSource::LevelCompletion);
+    ASSERT_NE(RaceToUpgradeOffer(), nullptr);
+    Tap("UpgradeAcceleration");
+    EXPECT_TRUE(UpgradeCarHelper::IsCarFullUpgraded(carId));
+    EXPECT_LT(SecondsUntilCovered(), 0.5f);
+    EXPECT_TRUE(WaitFor("StartScreenUI")) << "in front: " << Front();
 }
 
 TEST_F(LevelFlowTest, BeforeTheBossMechanicUnlocksAWinEarnsNoCupAndTheResultHidesBossProgress) {
@@ -145,6 +218,7 @@ TEST_F(LevelFlowTest, OnceUnlockedWinsEarnCupsAndTheLastCupMakesTheBossDueAfterT
     BossMode(0);
     SetUpOn("Skydrive_1");
     OwnEverything();
+    NothingToUpgrade();
     const int cups = BossFightHelper::MaxCupsCount();
     for (int win = 1; win <= cups; ++win) {
         SCOPED_TRACE(win);
