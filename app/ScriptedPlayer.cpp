@@ -1,12 +1,16 @@
 #include "app/ScriptedPlayer.h"
 
+#include "app/SceneSearch.h"
+
 #include "src/core/EventManager.h"
 #include "src/core/The.h"
 #include "src/core/TypeName.h"
 #include "src/flow/BossCutScene.h"
 #include "src/flow/Level.h"
 #include "src/progression/BossFightHelper.h"
+#include "src/progression/ECurrencyIncomeSource.h"
 #include "src/progression/PlayerProfile.h"
+#include "src/progression/UnlockSource.h"
 #include "src/screens/LevelTransitionWindowUI.h"
 #include "src/ui/UIController.h"
 
@@ -27,6 +31,8 @@ namespace {
 using Tarvo::Action;
 using Tarvo::Velorun::Level;
 using Tarvo::Velorun::UI::UIController;
+using ItemReceivedHandler = Action<int, Tarvo::Velorun::EUnlockableItemType, Tarvo::Velorun::UnlockSource,
+                                   Tarvo::Velorun::EItemUnlockCurrencySource>;
 
 // A screen that shows its taps again after this long without moving on (a tap during its last animation frame).
 constexpr float RetapSeconds = 2.0f;
@@ -36,13 +42,6 @@ constexpr float RacePictureSeconds = 5.0f;
 constexpr float WindowPictureSeconds = 0.6f;
 constexpr float ArrivalPictureSeconds = 2.5f;
 
-Engine::Transform* FindByName(Engine::Transform* root, const std::string& name) {
-    if (root->gameObject()->name() == name && root->gameObject()->activeInHierarchy()) return root;
-    for (int i = 0; i < root->childCount(); ++i)
-        if (Engine::Transform* found = FindByName(root->GetChild(i), name)) return found;
-    return nullptr;
-}
-
 } // namespace
 
 ScriptedPlayer::ScriptedPlayer(Engine::ScriptedInput& scriptedFinger, int levels) : finger(scriptedFinger), levelsToPlay(levels) {
@@ -51,6 +50,11 @@ ScriptedPlayer::ScriptedPlayer(Engine::ScriptedInput& scriptedFinger, int levels
     events.PlayerFinished.Subscribe(Action<>(this, &ScriptedPlayer::OnPlayerFinished));
     events.PlayerCurrencyIncoming.Subscribe(
         Action<int, int, Tarvo::Velorun::ECurrencyIncomeSource>(this, &ScriptedPlayer::OnCurrencyIncoming));
+    events.PlayerCurrencyOutcoming.Subscribe(
+        Action<int, int, Tarvo::Velorun::ECurrencyOutcomeSource>(this, &ScriptedPlayer::OnCurrencyOutcoming));
+    events.CarSpecUpgraded.Subscribe(Action<int, Tarvo::Velorun::Spec, int>(this, &ScriptedPlayer::OnSpecUpgraded));
+    events.CarTierLevelUpgraded.Subscribe(Action<int, int>(this, &ScriptedPlayer::OnTierUpgraded));
+    events.ItemReceived.Subscribe(ItemReceivedHandler(this, &ScriptedPlayer::OnItemReceived));
 }
 
 void ScriptedPlayer::TakeScreenshots(std::string directory, Screenshot shoot) {
@@ -74,6 +78,11 @@ ScriptedPlayer::~ScriptedPlayer() {
     events.PlayerFinished.Unsubscribe(Action<>(this, &ScriptedPlayer::OnPlayerFinished));
     events.PlayerCurrencyIncoming.Unsubscribe(
         Action<int, int, Tarvo::Velorun::ECurrencyIncomeSource>(this, &ScriptedPlayer::OnCurrencyIncoming));
+    events.PlayerCurrencyOutcoming.Unsubscribe(
+        Action<int, int, Tarvo::Velorun::ECurrencyOutcomeSource>(this, &ScriptedPlayer::OnCurrencyOutcoming));
+    events.CarSpecUpgraded.Unsubscribe(Action<int, Tarvo::Velorun::Spec, int>(this, &ScriptedPlayer::OnSpecUpgraded));
+    events.CarTierLevelUpgraded.Unsubscribe(Action<int, int>(this, &ScriptedPlayer::OnTierUpgraded));
+    events.ItemReceived.Unsubscribe(ItemReceivedHandler(this, &ScriptedPlayer::OnItemReceived));
 }
 
 const Tarvo::Velorun::UI::UIWindowBase* ScriptedPlayer::FrontWindow() const {
@@ -150,26 +159,16 @@ void ScriptedPlayer::Race(Engine::ScriptedInput& input, bool racing) {
     if (autopilot.IsEngaged()) autopilot.Step(input, Engine::Time::deltaTime());
 }
 
-std::vector<std::string> ScriptedPlayer::ButtonFor(const std::string& screen) {
-    static const std::map<std::string, std::vector<std::string>> buttons = {
-        {"StartScreenUI", {"StartArea"}},          {"LevelCompletedUI", {"NextButton"}},   {"GameOverScreenUI", {"NextButton"}},
-        {"BossLevelCompletedUI", {"ContinueButton"}}, {"BossUnlockScreenUI", {"ContinueButton"}},
-        {"BossLevelFailedUINoReward", {"RetryButton"}}, {"CarsOfferScreenUI", {"SkipButton"}},
-        // The item is let go at 100 %: an advertisement is never watched.
-        {"UnlockProgressScreenUI", {"ContinueButton", "RefuseButton"}},
-        // The free chest, then the rest are lost.
-        {"UnlockChestScreenUI", {"OpenFree", "LoseItButton"}},
-    };
-    const auto found = buttons.find(screen);
-    return found == buttons.end() ? std::vector<std::string>() : found->second;
-}
-
 void ScriptedPlayer::TapFor(Engine::ScriptedInput& input, const std::string& screen) {
     // The countdown, the gameplay screen and the covers move on by themselves.
     if (screen == "CountdownScreenUI" || screen == "GameplayScreenUI" || screen == "LevelTransitionWindowUI" ||
         screen == "LocationTransitionScreenUI")
         return;
-    const std::vector<std::string> buttons = ButtonFor(screen);
+    if (menus.OpenDirectly(screen, *FrontWindow())) {
+        tappedFront = true;
+        return;
+    }
+    const std::vector<std::string> buttons = menus.ButtonsFor(screen, *FrontWindow());
     if (buttons.empty()) {
         Fail("no scripted tap for the screen " + screen);
         return;
@@ -177,7 +176,7 @@ void ScriptedPlayer::TapFor(Engine::ScriptedInput& input, const std::string& scr
     Engine::Transform* window = FrontWindow()->transform();
     Engine::RectTransform* rect = nullptr;
     for (const std::string& button : buttons)
-        if ((rect = dynamic_cast<Engine::RectTransform*>(FindByName(window, button)))) break;
+        if ((rect = dynamic_cast<Engine::RectTransform*>(FindActiveByName(window, button)))) break;
     if (!rect) {
         Fail("no " + buttons.front() + " on the screen " + screen);
         return;
@@ -190,20 +189,29 @@ void ScriptedPlayer::TapFor(Engine::ScriptedInput& input, const std::string& scr
 }
 
 void ScriptedPlayer::FinishLevel() {
-    const Tarvo::Velorun::PlayerProfile* profile = Tarvo::Velorun::PlayerProfile::Current();
+    Tarvo::Velorun::PlayerProfile* profile = Tarvo::Velorun::PlayerProfile::Current();
     nlohmann::ordered_json line;
     line["level"] = record.level;
     line["boss"] = record.boss;
     line["place"] = record.place;
     line["reward"] = record.reward;
+    line["spent"] = record.spent;
     line["balance"] = profile ? profile->CurrencyAmount() : 0;
     line["experience"] = profile ? profile->ExperienceAmount() : 0;
     line["cups"] = Tarvo::Velorun::BossFightHelper::CurrentCupsCount();
     line["screens"] = record.screens;
+    // Counted over the whole run.
+    line["carsOwned"] = profile ? profile->CarDatas().ReceivedCount() : 0;
+    line["specUpgrades"] = specUpgrades;
+    line["tierUps"] = tierUps;
+    line["chestsOpened"] = chestsOpened;
+    line["garageVisits"] = menus.GarageVisits();
+    line["garageSelections"] = menus.GarageSelections();
     line["secondsFinishToStart"] = Engine::Time::time() - record.finishTime;
     std::printf("%s\n", line.dump().c_str());
     std::fflush(stdout);
     record = LevelRecord{};
+    menus.OnLevelFinished();
     if (++levelsPlayed >= levelsToPlay) Engine::Application::Quit();
 }
 
@@ -219,6 +227,20 @@ void ScriptedPlayer::OnPlayerFinished() {
     if (const Level* level = Level::Current()) record.place = level->PlayerCarPlaceInRace();
 }
 
-void ScriptedPlayer::OnCurrencyIncoming(int, int amount, Tarvo::Velorun::ECurrencyIncomeSource) { record.reward += amount; }
+void ScriptedPlayer::OnCurrencyIncoming(int, int amount, Tarvo::Velorun::ECurrencyIncomeSource source) {
+    record.reward += amount;
+    if (source == Tarvo::Velorun::ECurrencyIncomeSource::Chest) ++chestsOpened;
+}
+
+void ScriptedPlayer::OnCurrencyOutcoming(int, int amount, Tarvo::Velorun::ECurrencyOutcomeSource) { record.spent += amount; }
+
+void ScriptedPlayer::OnSpecUpgraded(int, Tarvo::Velorun::Spec, int) { ++specUpgrades; }
+
+void ScriptedPlayer::OnTierUpgraded(int, int) { ++tierUps; }
+
+void ScriptedPlayer::OnItemReceived(int, Tarvo::Velorun::EUnlockableItemType, Tarvo::Velorun::UnlockSource source,
+                                    Tarvo::Velorun::EItemUnlockCurrencySource) {
+    if (source == Tarvo::Velorun::UnlockSource::Chest) ++chestsOpened;
+}
 
 } // namespace Velorun

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/FrontScreenWatch.h"
+#include "app/MenuPolicy.h"
 #include "src/input/Autopilot.h"
 
 #include <functional>
@@ -20,6 +21,11 @@ class UIWindowBase;
 }
 class CarActor;
 enum class ECurrencyIncomeSource : int;
+enum class ECurrencyOutcomeSource : int;
+enum class EItemUnlockCurrencySource : int;
+enum class EUnlockableItemType : int;
+enum class Spec : int;
+enum class UnlockSource : int;
 } // namespace Tarvo::Velorun
 
 namespace Velorun {
@@ -27,7 +33,7 @@ namespace Velorun {
 // Plays the whole game with one finger for a number of levels: taps start, lets the autopilot race, walks
 // the result screens with a fixed policy, waits out the transition, and prints one JSON line per level.
 // Policy: the start screen's start area; "next" and "continue" on every result and unlock screen; "retry"
-// on a lost boss race, until the boss is beaten. A screen that stays current for StuckSeconds of game time
+// on a lost boss race, until the boss is beaten; the screens between races as MenuPolicy says. A screen that stays current for StuckSeconds of game time
 // without moving on, counted from the end of any race under it, fails the run and is named.
 class ScriptedPlayer {
 public:
@@ -54,6 +60,7 @@ private:
         bool boss = false;
         int place = 0;
         int reward = 0;
+        int spent = 0;
         float finishTime = -1.0f;
         std::vector<std::string> screens;
     };
@@ -76,12 +83,21 @@ private:
 
     void OnPlayerFinished();
     void OnCurrencyIncoming(int balanceBefore, int amount, Tarvo::Velorun::ECurrencyIncomeSource source);
+    void OnCurrencyOutcoming(int balanceBefore, int amount, Tarvo::Velorun::ECurrencyOutcomeSource source);
+    void OnSpecUpgraded(int carId, Tarvo::Velorun::Spec spec, int level);
+    void OnTierUpgraded(int carId, int tier);
+    void OnItemReceived(int itemId, Tarvo::Velorun::EUnlockableItemType type, Tarvo::Velorun::UnlockSource source,
+                        Tarvo::Velorun::EItemUnlockCurrencySource paid);
 
     Engine::ScriptedInput& finger;
     Tarvo::Velorun::Input::Autopilot autopilot;
     int levelsToPlay = 0;
     int levelsPlayed = 0;
     LevelRecord record;
+    MenuPolicy menus;
+    int specUpgrades = 0;
+    int tierUps = 0;
+    int chestsOpened = 0;
     FrontScreenWatch front;
     bool tappedFront = false;
     float lastTap = 0.0f;

@@ -79,14 +79,17 @@ PlayRun Play(const std::filesystem::path& dataDir, int levels, int seed, std::ch
 constexpr int NoSave = -1;
 constexpr int UnreadableSave = -2;
 
-int SavedBalance(const std::filesystem::path& dataDir) {
+// A number of the saved profile.
+int SavedValue(const std::filesystem::path& dataDir, const char* key) {
     if (!std::filesystem::exists(dataDir / "prefs.json")) return NoSave;
     std::ifstream file(dataDir / "prefs.json");
     const json prefs = json::parse(file, nullptr, false);
     if (!prefs.is_object() || !prefs.contains("PlayerProfile")) return UnreadableSave;
     const json profile = json::parse(prefs["PlayerProfile"].get<std::string>(), nullptr, false);
-    return profile.is_object() ? profile.value("m_CurrencyAmount", UnreadableSave) : UnreadableSave;
+    return profile.is_object() ? profile.value(key, UnreadableSave) : UnreadableSave;
 }
+
+int SavedBalance(const std::filesystem::path& dataDir) { return SavedValue(dataDir, "m_CurrencyAmount"); }
 
 bool Shows(const json& level, const std::string& screen) {
     for (const auto& shown : level["screens"])
@@ -99,7 +102,11 @@ TEST(ScriptedPlayRun, LevelsFollowOneAnotherThroughEveryScreenWithTheRewardsInTh
     const PlayRun run = Play(dir, 4, 7);
     ASSERT_EQ(run.exitCode, 0);
     ASSERT_EQ(run.levels.size(), 4u);
-    int balance = run.levels.front()["balance"].get<int>() - run.levels.front()["reward"].get<int>();
+    // What a level's line shows: the balance after its reward and what was spent between races.
+    const auto balanceBefore = [](const json& level) {
+        return level["balance"].get<int>() - level["reward"].get<int>() + level["spent"].get<int>();
+    };
+    int balance = balanceBefore(run.levels.front());
     for (const json& level : run.levels) {
         SCOPED_TRACE(level.dump());
         EXPECT_EQ(level["screens"].front(), "StartScreenUI");
@@ -107,7 +114,7 @@ TEST(ScriptedPlayRun, LevelsFollowOneAnotherThroughEveryScreenWithTheRewardsInTh
         EXPECT_TRUE(Shows(level, "LevelTransitionWindowUI"));
         EXPECT_GE(level["place"].get<int>(), 1);
         EXPECT_GT(level["secondsFinishToStart"].get<double>(), 0.0);
-        balance += level["reward"].get<int>();
+        balance += level["reward"].get<int>() - level["spent"].get<int>();
         EXPECT_EQ(level["balance"].get<int>(), balance);
     }
     EXPECT_EQ(SavedBalance(dir), balance);
@@ -124,15 +131,17 @@ TEST(ScriptedPlayRun, AKillAtAnyMomentKeepsEveryRewardPaidBeforeIt) {
         if (saved == NoSave) {
             EXPECT_TRUE(killed.levels.empty());
         }
-        // Every level reported before the kill had its reward saved.
+        // Every level reported before the kill was saved with its reward (coins spent after it may be
+        // gone again, so the balance alone does not tell).
         if (!killed.levels.empty()) {
-            EXPECT_GE(saved, killed.levels.back()["balance"].get<int>());
+            EXPECT_GE(SavedValue(dir, "m_PlayedLevelsCount"), static_cast<int>(killed.levels.size()));
         }
         // Started again, the game goes on from what was saved: its first level pays on top of it.
         const PlayRun after = Play(dir, 1, 3);
         ASSERT_EQ(after.exitCode, 0);
         ASSERT_EQ(after.levels.size(), 1u);
-        EXPECT_EQ(after.levels[0]["balance"].get<int>() - after.levels[0]["reward"].get<int>(), saved == NoSave ? 0 : saved);
+        const json& first = after.levels[0];
+        EXPECT_EQ(first["balance"].get<int>() - first["reward"].get<int>() + first["spent"].get<int>(), saved == NoSave ? 0 : saved);
     }
 }
 
