@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <set>
 #include <sstream>
 #include <string>
 #include <sys/wait.h>
@@ -118,6 +119,27 @@ TEST(ScriptedPlayRun, LevelsFollowOneAnotherThroughEveryScreenWithTheRewardsInTh
         EXPECT_EQ(level["balance"].get<int>(), balance);
     }
     EXPECT_EQ(SavedBalance(dir), balance);
+}
+
+TEST(ScriptedPlayRun, TheScreensBetweenRacesAreWalkedAndWhatTheyBuyIsPaidFor) {
+    const auto dir = FreshDataDir("menus");
+    const PlayRun run = Play(dir, 6, 7);
+    ASSERT_EQ(run.exitCode, 0);
+    ASSERT_EQ(run.levels.size(), 6u);
+    std::set<std::string> seen;
+    int spent = 0;
+    for (const json& level : run.levels) {
+        for (const json& screen : level["screens"]) seen.insert(screen.get<std::string>());
+        spent += level["spent"].get<int>();
+    }
+    for (const char* screen : {"SettingsScreenUI", "RoadmapScreenUI", "GarageScreenUI", "UnlockProgressScreenUI",
+                               "UnlockChestScreenUI", "UpgradeScreenUI", "NotEnoughMoneyScreenUI"})
+        EXPECT_TRUE(seen.count(screen)) << screen;
+    const json& last = run.levels.back();
+    EXPECT_GT(last["specUpgrades"].get<int>(), 0);
+    EXPECT_GT(last["chestsOpened"].get<int>(), 0);
+    EXPECT_EQ(last["garageVisits"].get<int>(), 1);
+    EXPECT_GT(spent, 0);
 }
 
 TEST(ScriptedPlayRun, AKillAtAnyMomentKeepsEveryRewardPaidBeforeIt) {
