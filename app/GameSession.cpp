@@ -104,8 +104,10 @@ int RunGame(const CommandLine& line) {
     if (!window && frames < 0 && line.race.empty() && line.levels == 0) frames = DefaultHeadlessFrames;
     int exitCode = 0;
     {
-        // Headless frames last one physics step, so a race repeats exactly from its seed.
-        Engine::GameLoop loop(Engine::GameLoopSettings{.virtualClock = !window, .virtualFrameDelta = window ? 0.0f : 0.02f});
+        // Headless frames last one physics step, so a race repeats exactly from its seed; so do the frames
+        // of a screenshot run, which then plays exactly as the headless one does, as fast as it draws.
+        const bool virtualClock = !window || !line.screenshotsDir.empty();
+        Engine::GameLoop loop(Engine::GameLoopSettings{.virtualClock = virtualClock, .virtualFrameDelta = virtualClock ? 0.02f : 0.0f});
         Engine::PhysicsWorld physics;
         Engine::ScriptedInput finger;
         std::unique_ptr<RaceDirector> race;
