@@ -4,6 +4,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Sprite.h"
 #include "engine/ui/Text.h"
+#include "src/widgets/FallbackSprite.h"
 #include "src/widgets/AnimatedButton.h"
 
 #include <string>
@@ -12,9 +13,7 @@ namespace Tarvo::Velorun::UI {
 namespace {
 
 std::shared_ptr<Engine::Sprite> LoadOr(const std::string& path, const char* fallback) {
-    if (auto sprite = Engine::Sprite::Load(path)) return sprite;
-    Engine::Debug::LogError("BossUnlockScreenUI: no boss image at '" + path + "'; showing " + fallback);
-    return Engine::Sprite::Load(fallback);
+    return FallbackSprite::Load(path, fallback, "Boss image");
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "src/screens/CarBossHUD.h"
 
+#include "src/widgets/FallbackSprite.h"
 #include "src/core/SingletonSlot.h"
 #include "src/progression/BossFightHelper.h"
 #include "src/progression/PlayerProfile.h"
@@ -17,21 +18,8 @@
 namespace Tarvo::Velorun::UI {
 namespace {
 
-// Avatars already reported missing: each is reported once, not for every boss car that shows it.
-SingletonSlot<std::unique_ptr<std::set<std::string>>> s_ReportedMissingAvatars;
-
-bool SpriteExists(const std::string& path) {
-    return !path.empty() && Engine::Resources::IsValidPath(path) &&
-           std::filesystem::exists(Engine::Resources::Root() / (path + ".json"));
-}
-
 std::shared_ptr<Engine::Sprite> LoadAvatar(const std::string& path) {
-    if (SpriteExists(path))
-        if (auto sprite = Engine::Sprite::Load(path)) return sprite;
-    if (!s_ReportedMissingAvatars) s_ReportedMissingAvatars.Set(std::make_unique<std::set<std::string>>());
-    if (s_ReportedMissingAvatars->insert(path).second)
-        Engine::Debug::LogError("Boss avatar '" + path + "' is missing; the boss billboard shows " + CarBossHUD::FallbackAvatar);
-    return Engine::Sprite::Load(CarBossHUD::FallbackAvatar);
+    return FallbackSprite::Load(path, CarBossHUD::FallbackAvatar, "Boss avatar");
 }
 
 } // namespace

@@ -5,6 +5,7 @@
 #include "engine/resources/Resources.h"
 #include "engine/ui/Sprite.h"
 #include "engine/ui/Text.h"
+#include "src/widgets/FallbackSprite.h"
 #include "src/core/EventManager.h"
 #include "src/core/The.h"
 #include "src/progression/Car.h"
@@ -28,13 +29,7 @@ namespace {
 int RewardedCurrency() { return RewardsAndProgressionGameParameters::InstanceData().ShopRewardedCurrency; }
 
 std::shared_ptr<Engine::Sprite> CarIcon(const CarTier& tier) {
-    // Looked for first, so a missing icon is reported once, with what stands in for it.
-    const bool present = Engine::Resources::IsValidPath(tier.icon) &&
-                         std::filesystem::exists(Engine::Resources::Root() / (tier.icon + ".json"));
-    if (auto sprite = present ? Engine::Sprite::Load(tier.icon) : nullptr) return sprite;
-    Engine::Debug::LogError("CarsOfferScreenUI: no car icon at '" + tier.icon + "'; showing " +
-                            CarsOfferScreenUI::FallbackCarIcon);
-    return Engine::Sprite::Load(CarsOfferScreenUI::FallbackCarIcon);
+    return FallbackSprite::Load(tier.icon, CarsOfferScreenUI::FallbackCarIcon, "Car icon");
 }
 
 } // namespace

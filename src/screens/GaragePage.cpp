@@ -3,6 +3,7 @@
 #include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/Sprite.h"
+#include "src/widgets/FallbackSprite.h"
 #include "src/progression/PlayerProfile.h"
 #include "src/progression/RewardsAndProgressionGameParameters.h"
 #include "src/progression/UnlockedItemData.h"
@@ -85,13 +86,7 @@ void GaragePage::SpawnListedItem(int id, const std::string& icon, Engine::Color 
     if (!listsEverything && !(data && data->IsReceived(id))) return;
     GarageItem* item = gridList->SpawnItemWithId(id);
     if (!item) return;
-    std::shared_ptr<Engine::Sprite> sprite = icon.empty() ? nullptr : Engine::Sprite::Load(icon);
-    if (!sprite) {
-        Engine::Debug::LogError("GaragePage '" + gameObject()->name() + "': no icon '" + icon + "' for item " +
-                                std::to_string(id) + "; showing " + fallbackSprite);
-        sprite = Engine::Sprite::Load(fallbackSprite);
-    }
-    item->SetIcon(std::move(sprite));
+    item->SetIcon(FallbackSprite::Load(icon, fallbackSprite, "Icon of item " + std::to_string(id)));
     item->SetIconColor(iconColor);
 }
 

@@ -4,6 +4,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Sprite.h"
+#include "src/widgets/FallbackSprite.h"
 #include "src/progression/BossParameters.h"
 
 namespace Tarvo::Velorun::UI {
@@ -18,19 +19,10 @@ void BossUnlockProgressBar::Set(int currentCup, int maxCup, const BossParameters
 void BossUnlockProgressBar::ShowImage(Engine::Image* image, const std::string& path, std::string_view fallback,
                                       Engine::Color standInTint) {
     if (!image) return;
-    // A path known to be missing is not asked for again, so the loader does not report it every time.
-    if (!path.empty() && !missingPaths.contains(path)) {
-        if (auto sprite = Engine::Sprite::Load(path)) {
-            image->SetSprite(std::move(sprite));
-            image->SetColor(Engine::Color::white());
-            return;
-        }
-        missingPaths.insert(path);
-        Engine::Debug::LogWarning("BossUnlockProgressBar on '" + gameObject()->name() + "': boss image '" + path +
-                                  "' is missing, showing '" + std::string(fallback) + "'");
-    }
-    image->SetSprite(Engine::Sprite::Load(fallback));
-    image->SetColor(standInTint);
+    const bool present = FallbackSprite::Exists(path);
+    // No boss at all (every boss beaten) is nothing to report.
+    image->SetSprite(path.empty() ? Engine::Sprite::Load(fallback) : FallbackSprite::Load(path, std::string(fallback), "Boss image"));
+    image->SetColor(present ? Engine::Color::white() : standInTint);
 }
 
 } // namespace Tarvo::Velorun::UI

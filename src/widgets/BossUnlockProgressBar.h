@@ -40,8 +40,6 @@ public:
 
 private:
     void ShowImage(Engine::Image* image, const std::string& path, std::string_view fallback, Engine::Color standInTint);
-
-    std::set<std::string> missingPaths;
 };
 
 } // namespace Tarvo::Velorun::UI

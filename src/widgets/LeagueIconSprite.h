@@ -9,8 +9,7 @@ class Sprite;
 
 namespace Tarvo::Velorun::UI {
 
-// A league's icon by the sprite path the league icon bank gives. A path with no sprite behind it shows
-// the finish flag instead, and is reported once per run, not on every refresh.
+// A league's icon by the sprite path the league icon bank gives; a missing one shows the finish flag.
 class LeagueIconSprite {
 public:
     static constexpr const char* Fallback = "UI/Sprites/IconFlag";

@@ -79,9 +79,9 @@ TEST_F(BossUnlockProgressBarTest, MissingBossImagesShowStandInsAndAreReportedOnc
     EXPECT_EQ(bar->bossCarImg->sprite(), car);
     EXPECT_EQ(bar->bossAvatarImg->color(), Violet);
     EXPECT_EQ(bar->bossCarImg->color(), Navy);
-    // The loader's own error and the bar's warning, each once.
-    EXPECT_EQ(Mentions("Sprites/Bosses/Nobody_Avatar"), 2);
-    EXPECT_EQ(Mentions("Sprites/Bosses/Nobody_Car"), 2);
+    // One line each, however often the bar is set: the loader is not asked for a missing picture.
+    EXPECT_EQ(Mentions("Sprites/Bosses/Nobody_Avatar"), 1);
+    EXPECT_EQ(Mentions("Sprites/Bosses/Nobody_Car"), 1);
 
     // No boss at all (every boss beaten): stand-ins, nothing to report.
     log->lines.clear();
