@@ -41,7 +41,10 @@ void RaceDirector::BeginFrame() {
 std::string RaceDirector::CurrentLevelName() {
     auto& changer = Tarvo::Velorun::LevelChanger::Instance();
     changer.EnsureInited();
-    return changer.LevelList().GetLevelName(changer.CurrentLevelIndex());
+    // An empty or unreadable level list leaves no valid index; the race then refuses the empty name.
+    const int index = changer.CurrentLevelIndex();
+    if (index < 0 || index >= changer.LevelList().LevelsCount()) return {};
+    return changer.LevelList().GetLevelName(index);
 }
 
 RaceDirector::Outcome RaceDirector::RaceOutcome() const {

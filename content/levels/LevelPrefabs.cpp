@@ -1,5 +1,6 @@
 #include "content/levels/LevelPrefabs.h"
 
+#include "content/levels/DefaultTrack.h"
 #include "content/levels/RoadTexture.h"
 #include "content/levels/SceneryShapes.h"
 #include "content/levels/TrackTheme.h"
@@ -239,17 +240,14 @@ GameObject* LevelPrefabs::Build(const LevelDocument& document) {
 GameObject* LevelPrefabs::BuildFromPrefab(const Engine::Prefab& prefab) {
     const std::string file = prefab.path() + ".json";
     const Engine::Json* data = prefab.Data();
-    if (!data) {
-        Engine::Debug::LogError(file + ": level document not found");
-        return nullptr;
-    }
     LevelDocument document;
     std::vector<std::string> errors;
-    if (!LevelDocumentReader::Read(*data, file, document, errors)) {
-        for (const std::string& error : errors) Engine::Debug::LogError(error);
-        return nullptr;
-    }
-    return Build(document);
+    if (!data) errors.push_back(file + ": level document not found");
+    else if (LevelDocumentReader::Read(*data, file, document, errors)) return Build(document);
+    for (const std::string& error : errors) Engine::Debug::LogError(error);
+    // The race still goes on, on a plain road under the level's name.
+    Engine::Debug::LogWarning(file + ": a plain default road is raced instead");
+    return Build(DefaultTrack::Make(std::filesystem::path(prefab.path()).filename().string()));
 }
 
 int LevelPrefabs::RegisterAll() {

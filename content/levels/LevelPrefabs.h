@@ -19,7 +19,8 @@ public:
     // The level object: LevelPrefabConfig on the root, the road, area modifiers, paths, walls, scenery and
     // the placed obstacles under "Obstacles".
     static Engine::GameObject* Build(const LevelDocument& document);
-    // Reads the prefab's document; a bad document is reported (file and field) and builds nothing.
+    // Reads the prefab's document; a missing or bad one is reported (file and field) and the level is
+    // built as a DefaultTrack under its name.
     static Engine::GameObject* BuildFromPrefab(const Engine::Prefab& prefab);
 };
 

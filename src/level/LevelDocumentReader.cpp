@@ -246,6 +246,10 @@ bool LevelDocumentReader::Read(const Json& document, const std::string& file, Le
         read.profiles.push_back(profile);
     });
     ReadSlices(c, document, read);
+    // The road is built from these; every other field may be empty.
+    if (!c.Failed() && (read.profiles.empty() || read.roadSlices.size() < 2))
+        c.Error("roadSlices", "a road needs at least one profile and two slices, got " + std::to_string(read.profiles.size()) +
+                                  " and " + std::to_string(read.roadSlices.size()));
     ReadPlacements(c, document, read);
     ReadCamera(c, document, read);
     if (c.Failed()) return false;

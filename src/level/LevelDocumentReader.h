@@ -10,7 +10,7 @@
 namespace Tarvo::Velorun {
 
 // Reads a level document strictly: every field must be there with the right type, every profile must
-// have seven points. Errors read "<file>: <field path>: <problem>"; on any error nothing is written.
+// have seven points, and there must be a road: a profile and two slices. Errors read "<file>: <field path>: <problem>"; on any error nothing is written.
 class LevelDocumentReader {
 public:
     static bool Read(const Engine::Json& document, const std::string& file, LevelDocument& out,

@@ -12,6 +12,10 @@ enum class EUnlockableItemType : int {
     Neon = 3,
 };
 
+constexpr bool IsDefinedValue(EUnlockableItemType value) {
+    return value >= EUnlockableItemType::Car && value <= EUnlockableItemType::Neon;
+}
+
 // The member name, as analytics reports it; a value outside the members reads as its number.
 inline std::string ToString(EUnlockableItemType value) {
     switch (value) {

@@ -64,7 +64,8 @@ bool LeaguesHelper::AnyNotViewedLeague() {
 bool LeaguesHelper::AnyUnlockable() { return MaxUnlockedLeagueIndex() < LeaguesCount() - 1; }
 int LeaguesHelper::GetUnlockCost(int leagueIndex) { return Parameters().Leagues.at(static_cast<size_t>(leagueIndex)).Cost; }
 int LeaguesHelper::NextUnlockCost() { return AnyUnlockable() ? GetUnlockCost(MaxUnlockedLeagueIndex() + 1) : NoCost; }
-bool LeaguesHelper::CanUnlockNext() { return Profile().ExperienceAmount() >= NextUnlockCost(); }
+// NoCost only means "nothing left": experience saturated at the largest int must not reach it.
+bool LeaguesHelper::CanUnlockNext() { return AnyUnlockable() && Profile().ExperienceAmount() >= NextUnlockCost(); }
 
 int LeaguesHelper::GetLevelCount(int leagueIndex) {
     const League league = GetLeague(leagueIndex);

@@ -39,9 +39,14 @@ void LevelChanger::SetCurrentLevelIndex(int index) { Profile().SetCurrentLevelIn
 
 void LevelChanger::EnsureInited() {
     if (inited) return;
+    inited = true;
+    // Without levels there is nothing to choose: the stored league progress stays as the player left it.
+    if (LevelList().LevelsCount() == 0) {
+        Engine::Debug::LogError("The level list is empty: no level is chosen");
+        return;
+    }
     const int index = CurrentLevelIndex();
     if (index < 0 || index >= LevelList().LevelsCount()) SetupNextLevelIndex();
-    inited = true;
 }
 
 const LevelConfig* LevelChanger::GetCurrentLevelConfig() {

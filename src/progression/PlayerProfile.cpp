@@ -5,6 +5,7 @@
 #include "src/core/SingletonSlot.h"
 #include "src/progression/LeaguesHelper.h"
 #include "src/progression/ProfileCatalogueCheck.h"
+#include "src/progression/ProfileRangeCheck.h"
 #include "src/progression/StoredDocument.h"
 
 #include <algorithm>
@@ -49,6 +50,7 @@ void PlayerProfile::Load() {
     s_Current->EnsureAllDataInitialized();
     // A stored id or index the catalogue no longer has must never be used as an index.
     ProfileCatalogueCheck::Apply(*s_Current);
+    ProfileRangeCheck::Apply(*s_Current);
 }
 
 void PlayerProfile::CreateNew() {

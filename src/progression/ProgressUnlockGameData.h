@@ -18,7 +18,8 @@ public:
     }
 
     float CurrentProgress() const { return currentProgress; }
-    void SetCurrentProgress(float progress) { currentProgress = std::clamp(progress, 0.0f, 1.0f); }
+    // A fill that is not a number reads as empty.
+    void SetCurrentProgress(float progress) { currentProgress = progress >= 0.0f ? std::min(progress, 1.0f) : 0.0f; }
 };
 
 } // namespace Tarvo::Velorun

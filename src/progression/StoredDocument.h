@@ -3,6 +3,7 @@
 #include "engine/core/Debug.h"
 #include "engine/json/JsonRecord.h"
 #include "engine/prefs/PlayerPrefs.h"
+#include "src/progression/StoredEnumCheck.h"
 
 #include <memory>
 #include <string>
@@ -11,7 +12,7 @@ namespace Tarvo::Velorun {
 
 // A record kept as JSON text under one preference key. Bad input never costs the player what is
 // stored: text that does not parse is kept byte for byte under "<key>.corrupt" before defaults are
-// used, and a field of the wrong type costs that field only.
+// used, and a field of the wrong type or an enum value that names no member costs that field only.
 class StoredDocument {
 public:
     static std::string BackupKey(const std::string& key) { return key + ".corrupt"; }
@@ -30,6 +31,7 @@ public:
             return nullptr;
         }
         for (const std::string& line : errors.lines) Engine::Debug::LogError(key + " load error: " + line + " (the field keeps its default)");
+        StoredEnumCheck::Apply(key, *record);
         Engine::Debug::Log(key + " is loaded");
         return record;
     }

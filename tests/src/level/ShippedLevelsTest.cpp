@@ -17,10 +17,12 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
+#include "engine/core/World.h"
 #include "engine/resources/Resources.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -113,14 +115,39 @@ TEST_F(ShippedLevelsTest, LevelPrefabBuildsConfigRoadAndScenery) {
     EXPECT_TRUE(log->errors.empty());
 }
 
-TEST_F(ShippedLevelsTest, BadLevelDocumentBuildsNothingAndSaysWhy) {
+// A level whose document cannot be used is still raced, on a plain road under its name, so the game
+// never stands without a track.
+TEST_F(ShippedLevelsTest, BadLevelDocumentSaysWhyAndBuildsADefaultRoad) {
+    struct Case { const char* document; const char* error; size_t lines; };
+    const Case cases[] = {
+        {R"({"name": "Broken"})", "LevelPrefabs/Broken.json: league: missing", 13},
+        {R"({"name": "Broken", "league": 8, "theme": "Railway", "normalizedTrackStartPoint": 0.1,
+             "normalizedTrackFinishPoint": 0.9, "profiles": [], "roadSlices": [], "raceTrackAreaModifiers": [],
+             "obstacles": [], "pathMarkers": [], "scenery": [], "walls": [], "finishCamera": [], "perLayerCulling": null})",
+         "LevelPrefabs/Broken.json: roadSlices: a road needs at least one profile and two slices, got 0 and 0", 1},
+    };
     const auto root = dataDir / "resources";
     std::filesystem::create_directories(root / "LevelPrefabs");
-    std::ofstream(root / "LevelPrefabs" / "Broken.json") << R"({"name": "Broken"})";
     Engine::Resources::SetRoot(root);
-    EXPECT_EQ(LevelPrefabs::RegisterAll(), 1);
-    EXPECT_EQ(Engine::Instantiate(Engine::Resources::Load<Engine::Prefab>("LevelPrefabs/Broken")), nullptr);
-    EXPECT_TRUE(log->Contains("LevelPrefabs/Broken.json: league: missing"));
+    for (const Case& c : cases) {
+        Engine::Resources::UnloadAll();
+        log->errors.clear();
+        std::ofstream(root / "LevelPrefabs" / "Broken.json") << c.document;
+        EXPECT_EQ(LevelPrefabs::RegisterAll(), 1);
+        Engine::GameObject* level = Engine::Instantiate(Engine::Resources::Load<Engine::Prefab>("LevelPrefabs/Broken"));
+        ASSERT_NE(level, nullptr) << c.error;
+        EXPECT_EQ(level->name(), "Broken");
+        auto* config = level->GetComponent<LevelPrefabConfig>();
+        ASSERT_NE(config, nullptr);
+        ASSERT_NE(config->RoadSlicesMap(), nullptr);
+        EXPECT_GT(config->TrackFinishPointDistanceFromStart(), 400.0f);
+        ASSERT_FALSE(log->errors.empty());
+        EXPECT_EQ(log->errors.front(), c.error);
+        const auto aboutTheFile = std::count_if(log->errors.begin(), log->errors.end(),
+                                                [](const std::string& line) { return line.starts_with("LevelPrefabs/Broken.json"); });
+        EXPECT_EQ(static_cast<size_t>(aboutTheFile), c.lines) << c.error;
+        Engine::World::DestroyImmediate(level);
+    }
     Engine::Resources::UnloadAll();
     Engine::Resources::SetRoot(VELORUN_SOURCE_RESOURCES);
 }

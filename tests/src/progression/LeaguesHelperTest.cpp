@@ -3,6 +3,7 @@
 #include "src/progression/ProgressionRandom.h"
 #include "tests/src/progression/ProgressionFixture.h"
 
+#include <limits>
 #include <set>
 
 namespace Tarvo::Velorun::Testing {
@@ -100,6 +101,34 @@ TEST_F(LeaguesHelperTest, OnlyTheExperienceModeLocksLeagues) {
     EXPECT_EQ(LeaguesHelper::NextUnlockCost(), LeaguesHelper::NoCost);
     EXPECT_FALSE(LeaguesHelper::TryUnlockNext());
     EXPECT_EQ(Profile().LeagueData().MaxUnlockedLeagueIndex, 0);
+}
+
+// Experience saturated at the largest int equals the "nothing left" cost: with every league open no
+// gain may unlock anything, in either mode.
+TEST_F(LeaguesHelperTest, SaturatedExperienceUnlocksNothingOnceEveryLeagueIsOpen) {
+    struct Case { int metaMode; int storedMaxUnlocked; const char* name; };
+    const Case cases[] = {{0, 2, "Experience"}, {1, 0, "Boss"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Engine::Resources::UnloadAll();
+        SingletonRegistry::ResetAllForTests();
+        PlayerProfile::CreateNew();
+        UseLeagues(3, c.metaMode);
+        Profile().LeagueData().MaxUnlockedLeagueIndex = c.storedMaxUnlocked;
+        Profile().LevelProgressLeagueData().SetLeague(1);
+        Profile().m_ExperienceAmount = std::numeric_limits<int>::max() - 5;
+        int raised = 0;
+        const Action<int> listener([&](int) { ++raised; });
+        EventManager::Instance().LeagueUnlocked.Subscribe(listener);
+        EXPECT_TRUE(Profile().AddExperience(10, EExperienceIncomeSource::CarUpgradeReward));
+        EXPECT_TRUE(Profile().AddExperience(10, EExperienceIncomeSource::CarUpgradeReward));
+        EventManager::Instance().LeagueUnlocked.Unsubscribe(listener);
+        EXPECT_EQ(Profile().ExperienceAmount(), std::numeric_limits<int>::max());
+        EXPECT_FALSE(LeaguesHelper::CanUnlockNext());
+        EXPECT_EQ(raised, 0);
+        EXPECT_EQ(Profile().LeagueData().MaxUnlockedLeagueIndex, c.storedMaxUnlocked);
+        EXPECT_EQ(LeaguesHelper::CurrentLeagueIndex(), 1);
+    }
 }
 
 TEST_F(LeaguesHelperTest, LeaguesReportTheirLevelsNeighboursAndIcons) {

@@ -77,6 +77,21 @@ TEST_F(LevelChangerTest, AStoredIndexOutsideTheListIsReplacedOnce) {
     EXPECT_EQ(Changer().CurrentLevelIndex(), -3);  // only the first use in a run checks
 }
 
+// A start without a usable level list must not spend the player's league visit choosing from nothing.
+TEST_F(LevelChangerTest, AnEmptyLevelListLeavesTheStoredProgressAlone) {
+    UseLevels({});
+    Profile().LevelProgressLeagueData().SetLeague(1);
+    Profile().LevelProgressLeagueData().OnLevelFinished(4);
+    Profile().SetCurrentLevelIndex(4);
+    Changer().EnsureInited();
+    EXPECT_EQ(LeaguesHelper::CurrentLeagueIndex(), 1);
+    EXPECT_EQ(Profile().LevelProgressLeagueData().LastPlayedLevels(), std::vector<int>{4});
+    EXPECT_EQ(Profile().LevelProgressLeagueData().LevelsPlayedInLeague(), 1);
+    EXPECT_EQ(Changer().CurrentLevelIndex(), 4);
+    EXPECT_EQ(Changer().GetCurrentLevelConfig(), nullptr);
+    EXPECT_TRUE(log->Contains("The level list is empty: no level is chosen"));
+}
+
 TEST_F(LevelChangerTest, TheDueBossGetsItsOwnLevelsAndWithoutOneACommonLevel) {
     // Bosses in order: ElDiablo (index 0), Chen (index 1).
     UseLevels({S, N, S, N, N}, {EBoss::Chen, EBoss::ElDiablo, EBoss::ElDiablo});
