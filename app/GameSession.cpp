@@ -49,10 +49,14 @@ void SaveOnQuit() {
     Engine::PlayerPrefs::Save();
 }
 
-// Prints the race report and gives the exit code: 0 for a finished race or one that --frames cut short,
-// 1 for a race that failed or could not start.
+// Prints the race report, saying when the result could not be saved, and gives the exit code: 0 for a
+// finished race or one that --frames cut short, 1 for a race that failed or could not start.
 int FinishRace(const RaceDirector& race, int framesRun) {
-    if (const auto* session = race.Session()) std::printf("%s\n", Engine::JsonRecord::ToText(session->Report()).c_str());
+    if (const auto* session = race.Session()) {
+        Tarvo::Velorun::RaceReport report = session->Report();
+        report.SetSaveError(Engine::PlayerPrefs::SaveError());
+        std::printf("%s\n", Engine::JsonRecord::ToText(report).c_str());
+    }
     switch (race.RaceOutcome()) {
     case RaceDirector::Outcome::Finished: return 0;
     case RaceDirector::Outcome::NotOver:
@@ -144,9 +148,10 @@ int RunGame(const CommandLine& line) {
         } else {
             framesRun = loop.Run(frames);
         }
+        // Saved first, so the race report can tell whether its result reached the disk.
+        SaveOnQuit();
         if (race) exitCode = FinishRace(*race, framesRun);
         if (player) exitCode = FinishScriptedPlay(*player, framesRun);
-        SaveOnQuit();
     }
     return exitCode;
 }

@@ -18,6 +18,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/input/ScriptedInput.h"
+#include "engine/prefs/PlayerPrefs.h"
 #include "engine/ui/RectTransform.h"
 
 #include <nlohmann/json.hpp>
@@ -208,6 +209,10 @@ void ScriptedPlayer::FinishLevel() {
     line["garageVisits"] = menus.GarageVisits();
     line["garageSelections"] = menus.GarageSelections();
     line["secondsFinishToStart"] = Engine::Time::time() - record.finishTime;
+    if (const std::string& saveError = Engine::PlayerPrefs::SaveError(); !saveError.empty()) {
+        line["saved"] = false;
+        line["saveError"] = saveError;
+    }
     std::printf("%s\n", line.dump().c_str());
     std::fflush(stdout);
     record = LevelRecord{};

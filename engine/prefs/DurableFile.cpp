@@ -2,6 +2,7 @@
 
 #include "engine/core/Debug.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -18,20 +19,25 @@ std::filesystem::path WithSuffix(std::filesystem::path file, const char* suffix)
 
 std::string ErrorText(int error) { return std::strerror(error); }
 
-void LogFileError(const char* action, const std::filesystem::path& file, int error) {
-    Debug::LogError(std::string("Could not ") + action + " " + file.string() + ": " + ErrorText(error));
+std::string FileError(const char* action, const std::filesystem::path& file, int error) {
+    return std::string("Could not ") + action + " " + file.string() + ": " + ErrorText(error);
 }
 
-bool RenameOver(const std::filesystem::path& from, const std::filesystem::path& to) {
+std::optional<std::size_t>& FreeSpaceForTests() {
+    static std::optional<std::size_t> bytes;
+    return bytes;
+}
+
+bool RenameOver(const std::filesystem::path& from, const std::filesystem::path& to, std::string& error) {
     if (std::rename(from.c_str(), to.c_str()) == 0) return true;
-    Debug::LogError("Could not rename " + from.string() + " to " + to.string() + ": " + ErrorText(errno));
+    error = "Could not rename " + from.string() + " to " + to.string() + ": " + ErrorText(errno);
     std::remove(from.c_str());
     return false;
 }
 
 // A hard link makes the backup without ever taking the file away; where links are not supported
 // the backup is written as a copy.
-bool KeepBackup(const std::filesystem::path& file) {
+bool KeepBackup(const std::filesystem::path& file, std::string& error) {
     const std::filesystem::path staging = DurableFile::TempPath(DurableFile::BackupPath(file));
     std::remove(staging.c_str());
     if (::link(file.c_str(), staging.c_str()) != 0) {
@@ -39,15 +45,15 @@ bool KeepBackup(const std::filesystem::path& file) {
         const DurableFile::Contents previous = DurableFile::Read(file);
         if (previous.status == DurableFile::ReadStatus::Missing) return true;
         if (previous.status == DurableFile::ReadStatus::Unreadable) {
-            Debug::LogError("Could not back up " + file.string() + ": " + previous.error);
+            error = "Could not back up " + file.string() + ": " + previous.error;
             return false;
         }
-        if (!DurableFile::Write(staging, previous.text)) {
+        if (!DurableFile::Write(staging, previous.text, error)) {
             std::remove(staging.c_str());
             return false;
         }
     }
-    return RenameOver(staging, DurableFile::BackupPath(file));
+    return RenameOver(staging, DurableFile::BackupPath(file), error);
 }
 
 // Makes the renames themselves durable.
@@ -76,34 +82,35 @@ DurableFile::Contents DurableFile::Read(const std::filesystem::path& file) {
     return contents;
 }
 
-bool DurableFile::Write(const std::filesystem::path& file, std::string_view text) {
+bool DurableFile::Write(const std::filesystem::path& file, std::string_view text, std::string& error) {
     std::FILE* stream = std::fopen(file.c_str(), "wb");
     if (stream == nullptr) {
-        LogFileError("open", file, errno);
+        error = FileError("open", file, errno);
         return false;
     }
-    bool written = std::fwrite(text.data(), 1, text.size(), stream) == text.size() && std::fflush(stream) == 0 &&
+    const std::size_t fits = std::min(text.size(), FreeSpaceForTests().value_or(text.size()));
+    bool written = std::fwrite(text.data(), 1, fits, stream) == fits && std::fflush(stream) == 0 &&
                    ::fsync(::fileno(stream)) == 0;
-    int error = errno;
+    int reason = errno;
+    if (written && fits < text.size()) {
+        written = false;
+        reason = ENOSPC;
+    }
     if (std::fclose(stream) != 0 && written) {
         written = false;
-        error = errno;
+        reason = errno;
     }
-    if (!written) LogFileError("write", file, error);
+    if (!written) error = FileError("write", file, reason);
     return written;
 }
 
-bool DurableFile::Replace(const std::filesystem::path& file, std::string_view text, bool keepBackup) {
+bool DurableFile::Replace(const std::filesystem::path& file, std::string_view text, bool keepBackup, std::string& error) {
     const std::filesystem::path temp = TempPath(file);
-    if (!Write(temp, text)) {
+    if (!Write(temp, text, error) || (keepBackup && !KeepBackup(file, error))) {
         std::remove(temp.c_str());
         return false;
     }
-    if (keepBackup && !KeepBackup(file)) {
-        std::remove(temp.c_str());
-        return false;
-    }
-    if (!RenameOver(temp, file)) return false;
+    if (!RenameOver(temp, file, error)) return false;
     SyncDirectory(file.parent_path());
     return true;
 }
@@ -111,5 +118,7 @@ bool DurableFile::Replace(const std::filesystem::path& file, std::string_view te
 std::filesystem::path DurableFile::BackupPath(const std::filesystem::path& file) { return WithSuffix(file, ".bak"); }
 
 std::filesystem::path DurableFile::TempPath(const std::filesystem::path& file) { return WithSuffix(file, ".tmp"); }
+
+void DurableFile::SetFreeSpaceForTests(std::optional<std::size_t> bytes) { FreeSpaceForTests() = bytes; }
 
 } // namespace Engine

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <cstddef>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -22,15 +24,20 @@ public:
     static Contents Read(const std::filesystem::path& file);
 
     // Writes, flushes and syncs `file` in place; not safe on its own, Replace builds on it.
-    static bool Write(const std::filesystem::path& file, std::string_view text);
+    static bool Write(const std::filesystem::path& file, std::string_view text, std::string& error);
 
     // With keepBackup the current file (if any) becomes BackupPath(file) first; the file itself
-    // stays in place until the new one is renamed over it. Errors are logged; on failure the file
-    // is left as it was.
-    static bool Replace(const std::filesystem::path& file, std::string_view text, bool keepBackup);
+    // stays in place until the new one is renamed over it. On failure the file is left as it was
+    // and no temporary file stays behind. Errors are not logged but given in `error` (the step, the
+    // path and the system's reason), so a caller that retries can report a lasting fault once.
+    static bool Replace(const std::filesystem::path& file, std::string_view text, bool keepBackup, std::string& error);
 
     static std::filesystem::path BackupPath(const std::filesystem::path& file);
     static std::filesystem::path TempPath(const std::filesystem::path& file);
+
+    // A full disk on demand: with a value, a write of more bytes than that puts down what fits and
+    // then fails with ENOSPC. Empty (the default) writes to the real disk.
+    static void SetFreeSpaceForTests(std::optional<std::size_t> bytes);
 };
 
 } // namespace Engine

@@ -20,6 +20,7 @@ struct PrefsState {
     Json values = Json::object();
     bool dirty = false;             // memory differs from prefs.json
     bool keepBackupOnSave = true;   // false while prefs.json is not a good store
+    std::string saveError;          // why the last save failed; empty once one succeeds
 };
 
 PrefsState& State() {
@@ -133,6 +134,7 @@ void PlayerPrefs::SetDataDirectory(std::string_view path) {
     PrefsState& state = State();
     state.directory = path;
     state.loaded = false;
+    state.saveError.clear();
 }
 
 std::string PlayerPrefs::DataDirectory() { return Directory().string(); }
@@ -176,11 +178,22 @@ bool PlayerPrefs::Save() {
     // A --data-dir folder may not exist yet; a failure here shows up as a write error below.
     std::error_code ignored;
     std::filesystem::create_directories(Directory(), ignored);
-    if (!DurableFile::Replace(MainPath(), JsonRecord::Dump(state.values, 2), state.keepBackupOnSave)) return false;
+    std::string error;
+    if (!DurableFile::Replace(MainPath(), JsonRecord::Dump(state.values, 2), state.keepBackupOnSave, error)) {
+        // A full disk fails every save until space is freed: one line for the whole stretch.
+        if (state.saveError.empty())
+            Debug::LogError(error + "; the preferences stay unsaved, the previous file is kept and the next save tries again");
+        state.saveError = error;
+        return false;
+    }
+    if (!state.saveError.empty()) Debug::Log("Preferences are saved again to " + MainPath().string());
+    state.saveError.clear();
     state.dirty = false;
     state.keepBackupOnSave = true;
     return true;
 }
+
+const std::string& PlayerPrefs::SaveError() { return State().saveError; }
 
 void PlayerPrefs::ResetForTests() { State() = PrefsState{}; }
 

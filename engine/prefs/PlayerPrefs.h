@@ -26,9 +26,15 @@ public:
     static void DeleteKey(std::string_view key);
     static void DeleteAll();
 
-    // True when the file holds the store afterwards (nothing is written when nothing changed);
-    // on failure the error is logged, the old file stays and the changes stay unsaved.
+    // True when the file holds the store afterwards (nothing is written when nothing changed).
+    // On failure the old file and its backup stay as they were, the changes stay in memory and the
+    // next Save tries again. A run of failures logs one error line, with the reason; the first
+    // save that succeeds after them logs that the store is saved again.
     static bool Save();
+
+    // Why the last save failed (the step, the path and the system's reason); empty when it
+    // succeeded, or when none failed since the data folder was set.
+    static const std::string& SaveError();
 
     // Forgets everything in memory, the data folder included, as if the process had restarted.
     static void ResetForTests();

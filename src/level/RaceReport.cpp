@@ -9,4 +9,12 @@ const CarRaceStats* RaceReport::Player() const {
     return it == cars.end() ? nullptr : &*it;
 }
 
+void RaceReport::SetSaveError(const std::string& error) {
+    saved.reset();
+    saveError.reset();
+    if (error.empty()) return;
+    saved = false;
+    saveError = error;
+}
+
 } // namespace Tarvo::Velorun

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -49,6 +50,9 @@ struct RaceReport {
     float simulatedSeconds = 0.0f;
     double wallSeconds = 0.0;
     std::vector<CarRaceStats> cars;
+    // Present only when the result could not be saved: saved is then false and saveError says why.
+    std::optional<bool> saved;
+    std::optional<std::string> saveError;
 
     template <class F>
     void DescribeFields(F& f) {
@@ -59,9 +63,13 @@ struct RaceReport {
         f("simulatedSeconds", simulatedSeconds);
         f("wallSeconds", wallSeconds);
         f("cars", cars);
+        f("saved", saved);
+        f("saveError", saveError);
     }
 
     const CarRaceStats* Player() const;
+    // Takes the preference store's reason for a failed save; an empty one means all is saved.
+    void SetSaveError(const std::string& error);
 };
 
 } // namespace Tarvo::Velorun
