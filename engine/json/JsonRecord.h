@@ -83,7 +83,8 @@ public:
         return ParseObject(text, document, errors) && FromJson(document, record, errors);
     }
 
-    // Parses text whose top level must be an object; on failure says why (with the parser's message).
+    // Parses text whose top level must be an object; on failure says why (with the parser's message) and,
+    // for a value the parser cannot hold such as 1e400, in which field. Never throws.
     static bool ParseObject(std::string_view text, Json& document, JsonReadErrors& errors);
     static std::string Dump(const Json& document, int indent = -1);
 

@@ -63,7 +63,7 @@ void JsonTraits<float>::Write(Json& out, float value) { out = value; }
 
 bool JsonTraits<float>::Read(const Json& in, float& value, std::string& expectedKind) {
     const double number = in.is_number() ? in.get<double>() : 0.0;
-    if (!in.is_number() || std::fabs(number) > std::numeric_limits<float>::max()) {
+    if (!in.is_number() || !std::isfinite(number) || std::fabs(number) > std::numeric_limits<float>::max()) {
         expectedKind = "float";
         return false;
     }
@@ -73,8 +73,9 @@ bool JsonTraits<float>::Read(const Json& in, float& value, std::string& expected
 
 void JsonTraits<double>::Write(Json& out, double value) { out = value; }
 
+// Text never holds inf or NaN (the parser refuses "1e400"), but a document built in memory can.
 bool JsonTraits<double>::Read(const Json& in, double& value, std::string& expectedKind) {
-    if (!in.is_number()) {
+    if (!in.is_number() || !std::isfinite(in.get<double>())) {
         expectedKind = "double";
         return false;
     }

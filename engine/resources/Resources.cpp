@@ -39,11 +39,11 @@ std::filesystem::path FindDefaultRoot() {
     return VELORUN_SOURCE_RESOURCES;
 }
 
-std::optional<nlohmann::ordered_json> ReadDocument(const std::string& path, bool required) {
+std::optional<nlohmann::ordered_json> ReadDocument(const std::string& path, bool reportFailure) {
     const std::filesystem::path file = Resources::Root() / (path + ".json");
     std::ifstream in(file, std::ios::binary);
     if (!in) {
-        if (required) Debug::LogError("Resource '" + path + "' not found (" + file.string() + ")");
+        if (reportFailure) Debug::LogError("Resource '" + path + "' not found (" + file.string() + ")");
         return std::nullopt;
     }
     std::stringstream text;
@@ -51,9 +51,25 @@ std::optional<nlohmann::ordered_json> ReadDocument(const std::string& path, bool
     try {
         return nlohmann::ordered_json::parse(text.str());
     } catch (const nlohmann::json::exception& e) {
-        Debug::LogError("Resource '" + path + "' is not valid JSON: " + e.what());
+        if (reportFailure) Debug::LogError("Resource '" + path + "' is not valid JSON: " + e.what());
         return std::nullopt;
     }
+}
+
+// A reader that throws on a malformed document must not take the game down: its half-read asset is
+// dropped for a default one, with the reason.
+std::shared_ptr<DataAsset> ReadDataAsset(const std::string& path, const nlohmann::ordered_json& document,
+                                         const std::function<std::shared_ptr<DataAsset>()>& makeDataAsset) {
+    auto data = makeDataAsset();
+    std::vector<std::string> errors;
+    try {
+        data->ReadJson(document, errors);
+    } catch (const std::exception& e) {
+        errors.push_back(std::string("unreadable (") + e.what() + "); using defaults");
+        data = makeDataAsset();
+    }
+    for (const std::string& error : errors) Debug::LogError("Resource '" + path + "': " + error);
+    return data;
 }
 
 } // namespace
@@ -85,7 +101,7 @@ void Resources::RegisterPrefab(const std::string& path, Prefab::Builder builder)
     State().cache.erase(path);
 }
 
-std::shared_ptr<Asset> Resources::LoadUntyped(std::string_view path, const DataFactory& makeDataAsset) {
+std::shared_ptr<Asset> Resources::LoadUntyped(std::string_view path, const DataFactory& makeDataAsset, bool reportFailure) {
     if (!IsValidPath(path)) {
         Debug::LogError("Resource path '" + std::string(path) + "' is not allowed");
         return nullptr;
@@ -103,13 +119,9 @@ std::shared_ptr<Asset> Resources::LoadUntyped(std::string_view path, const DataF
         }
         asset = std::make_shared<Prefab>(builder->second, ReadDocument(key, false));
     } else {
-        auto document = ReadDocument(key, true);
+        auto document = ReadDocument(key, reportFailure);
         if (!document) return nullptr;
-        auto data = makeDataAsset();
-        std::vector<std::string> errors;
-        data->ReadJson(*document, errors);
-        for (const std::string& e : errors) Debug::LogError("Resource '" + key + "': " + e);
-        asset = std::move(data);
+        asset = ReadDataAsset(key, *document, makeDataAsset);
     }
     asset->resourcePath = key;
     asset->SetName(key.substr(key.rfind('/') + 1));
@@ -120,7 +132,7 @@ std::shared_ptr<Asset> Resources::LoadUntyped(std::string_view path, const DataF
 std::shared_ptr<ResourceRequest> Resources::Queue(std::string_view path, DataFactory makeDataAsset) {
     auto request = std::make_shared<ResourceRequest>(std::string(path));
     State().pending.push_back({request, [key = std::string(path), factory = std::move(makeDataAsset)] {
-                                   return LoadUntyped(key, factory);
+                                   return LoadUntyped(key, factory, true);
                                }});
     return request;
 }

@@ -29,7 +29,12 @@ public:
     // Missing or malformed resources log an error and yield null.
     template <class T>
     static std::shared_ptr<T> Load(std::string_view path) {
-        return Typed<T>(path, LoadUntyped(path, Factory<T>()));
+        return Typed<T>(path, LoadUntyped(path, Factory<T>(), true));
+    }
+    // The same without the error line, for a caller that tries again after it reported the failure once.
+    template <class T>
+    static std::shared_ptr<T> LoadQuietly(std::string_view path) {
+        return Typed<T>(path, LoadUntyped(path, Factory<T>(), false));
     }
     // Every asset directly inside the folder, by name.
     template <class T>
@@ -72,7 +77,7 @@ private:
         if (asset && !typed) Debug::LogError("Resource '" + std::string(path) + "' is not of the requested type");
         return typed;
     }
-    static std::shared_ptr<Asset> LoadUntyped(std::string_view path, const DataFactory& makeDataAsset);
+    static std::shared_ptr<Asset> LoadUntyped(std::string_view path, const DataFactory& makeDataAsset, bool reportFailure);
     static std::shared_ptr<ResourceRequest> Queue(std::string_view path, DataFactory makeDataAsset);
     static std::vector<std::string> ListFolder(std::string_view folder, bool prefabs);
 };

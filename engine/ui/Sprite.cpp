@@ -4,11 +4,17 @@
 #include "engine/resources/Resources.h"
 
 #include <algorithm>
+#include <limits>
 
 namespace Engine {
 namespace {
 
-bool NonNegative(const nlohmann::ordered_json& value) { return value.is_number() && value.get<float>() >= 0.0f; }
+// Within float range too: a larger double would not convert to a float.
+bool NonNegative(const nlohmann::ordered_json& value) {
+    if (!value.is_number()) return false;
+    const double number = value.get<double>();
+    return number >= 0.0 && number <= std::numeric_limits<float>::max();
+}
 
 // Reads one number (count 1) or an array of `count`; false (with an error) when it is there but not that.
 bool ReadNumbers(const nlohmann::ordered_json& document, const char* key, int count, float* out,

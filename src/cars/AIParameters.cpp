@@ -1,6 +1,6 @@
 #include "src/cars/AIParameters.h"
 
-#include "src/core/SingletonSlot.h"
+#include "src/core/DataAssetInstance.h"
 
 #include "engine/json/JsonRecord.h"
 #include "engine/resources/Resources.h"
@@ -10,7 +10,6 @@
 
 namespace Tarvo::Velorun {
 namespace {
-SingletonSlot<std::shared_ptr<const AIParameters>> s_Instance;
 
 struct UsageCounts {
     int minNumber = 0;
@@ -24,13 +23,7 @@ struct UsageCounts {
 };
 } // namespace
 
-const AIParameters& AIParameters::Instance() {
-    if (!s_Instance) {
-        std::shared_ptr<const AIParameters> loaded = Engine::Resources::Load<AIParameters>(ResourcePath);
-        s_Instance.Set(loaded ? std::move(loaded) : std::make_shared<const AIParameters>());
-    }
-    return *s_Instance;
-}
+const AIParameters& AIParameters::Instance() { return DataAssetInstance<AIParameters>::Get(ResourcePath); }
 
 void AIParameters::ReadJson(const nlohmann::ordered_json& document, std::vector<std::string>& errors) {
     if (Engine::JsonRecord::FromJson(document, *this, errors)) ReadProfiles(document, errors);

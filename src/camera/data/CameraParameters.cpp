@@ -1,37 +1,27 @@
 #include "src/camera/data/CameraParameters.h"
 
 #include "src/core/GameJsonTraits.h"
-#include "src/core/SingletonSlot.h"
+#include "src/core/DataAssetInstance.h"
 
 #include "engine/core/Debug.h"
 #include "engine/json/JsonRecord.h"
 #include "engine/json/MathJsonTraits.h"
-#include "engine/resources/Resources.h"
 
 #include <algorithm>
 #include <cctype>
-#include <memory>
 
 namespace Tarvo::Velorun {
 namespace {
 
-using ParametersSlot = SingletonSlot<std::shared_ptr<CameraParameters>>;
-
-CameraParameters& Cached(ParametersSlot& slot, const char* path) {
-    if (!slot) {
-        std::shared_ptr<CameraParameters> loaded = Engine::Resources::Load<CameraParameters>(path);
-        slot.Set(loaded ? std::move(loaded) : std::make_shared<CameraParameters>());
-    }
-    return *slot;
-}
-
-ParametersSlot s_ThirdPerson;
-ParametersSlot s_FirstPerson;
+// One asset type under two paths, each with a cache of its own.
+struct FirstPersonTag {};
 
 } // namespace
 
-CameraParameters& CameraParameters::Instance() { return Cached(s_ThirdPerson, ResourcePath); }
-CameraParameters& CameraParameters::FirstPersonInstance() { return Cached(s_FirstPerson, FirstPersonResourcePath); }
+CameraParameters& CameraParameters::Instance() { return DataAssetInstance<CameraParameters>::Get(ResourcePath); }
+CameraParameters& CameraParameters::FirstPersonInstance() {
+    return DataAssetInstance<CameraParameters, FirstPersonTag>::Get(FirstPersonResourcePath);
+}
 
 std::string CameraParameters::ExportToJson() const {
     CameraParametersData copy = Data;

@@ -14,7 +14,7 @@ public:
     static constexpr const char* ResourcePath = "Parameters/CameraParameters";
     static constexpr const char* FirstPersonResourcePath = "Parameters/CameraParameters_FirstPerson";
 
-    // Loaded on first use; defaults (with an error logged) when the asset cannot be loaded.
+    // Loaded on first use; defaults (with an error logged once) while the asset cannot be loaded.
     static CameraParameters& Instance();
     static CameraParameters& FirstPersonInstance();
 

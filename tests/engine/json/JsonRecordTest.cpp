@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <limits>
 #include <optional>
 #include <string>
 #include <vector>
@@ -286,7 +287,63 @@ INSTANTIATE_TEST_SUITE_P(JsonRecord, JsonRecordMalformed,
                          ::testing::Values(std::make_pair(R"({"coins": )", "json.exception.parse_error"),
                                            std::make_pair(R"({"coins": 1} trailing)", "json.exception.parse_error"),
                                            std::make_pair("", "json.exception.parse_error"),
-                                           std::make_pair("[1, 2]", "got array"), std::make_pair("42", "got number")));
+                                           std::make_pair("[1, 2]", "got array"), std::make_pair("42", "got number"),
+                                           // Beyond double range: the parser throws out_of_range, not parse_error.
+                                           std::make_pair(R"({"coins": 1e400})", "number overflow"),
+                                           std::make_pair("-1e400{", "number overflow"),
+                                           std::make_pair(R"({"carDatas": [{"carId": -1e400}]})", "number overflow"),
+                                           std::make_pair(R"({"extra": {"deep": [1, 2, 1e999]}})", "number overflow")));
+
+// A number the parser cannot hold names the field it was in, as far as the text got.
+TEST(JsonRecord, NumberOverflowNamesItsField) {
+    const struct {
+        const char* text;
+        const char* field;
+    } cases[] = {
+        {R"({"Junk": 1e400})", "not valid JSON at Junk: "},
+        {R"({"a": 1, "b": {"c": [0, {"d": 2}, -1e400]}})", "not valid JSON at b.c[2]: "},
+        {R"({"list": [[1], [2, 1e400]]})", "not valid JSON at list[1][1]: "},
+        {R"({"done": {"x": 1}, "next": 1e400})", "not valid JSON at next: "},
+        {"-1e400{", "not valid JSON: "},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        Json document = Json::object();
+        JsonReadErrors errors;
+        EXPECT_FALSE(JsonRecord::ParseObject(c.text, document, errors));
+        EXPECT_EQ(document, Json::object());
+        ASSERT_EQ(errors.size(), 1u);
+        EXPECT_EQ(errors.lines[0].rfind(c.field, 0), 0u) << errors.lines[0];
+    }
+}
+
+// Writing and copying a Json value recurse per level, so a document nested past reason is refused
+// before it can overflow the stack later.
+TEST(JsonRecord, DeeplyNestedTextIsRefused) {
+    const auto nested = [](int depth) {
+        return R"({"extra": )" + std::string(static_cast<size_t>(depth), '[') + std::string(static_cast<size_t>(depth), ']') +
+               "}";
+    };
+    SaveState read;
+    JsonReadErrors errors;
+    EXPECT_TRUE(JsonRecord::FromText(nested(200), read, errors)) << errors.Join();
+    EXPECT_FALSE(JsonRecord::FromText(nested(100000), read, errors));
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_NE(errors.lines[0].find("nested deeper than"), std::string::npos) << errors.lines[0];
+}
+
+// Text cannot hold inf or NaN, but a document built in memory can; number fields refuse them.
+TEST(JsonRecord, NonFiniteNumbersInMemoryAreFieldErrors) {
+    for (const double bad : {std::numeric_limits<double>::infinity(), -std::numeric_limits<double>::infinity(),
+                             std::numeric_limits<double>::quiet_NaN()}) {
+        SCOPED_TRACE(bad);
+        SaveState read = FilledState();
+        JsonReadErrors errors;
+        EXPECT_TRUE(JsonRecord::FromJson(Json{{"volume", bad}, {"distance", bad}, {"coins", bad}}, read, errors));
+        EXPECT_EQ(read, FilledState());
+        EXPECT_EQ(errors.Join(), "coins: expected int64, got number\nvolume: expected float, got number\ndistance: expected double, got number");
+    }
+}
 
 TEST(JsonRecord, FromJsonRejectsANonObjectDocument) {
     CarData read;

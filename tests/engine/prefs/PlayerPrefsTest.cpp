@@ -187,7 +187,62 @@ TEST_P(PlayerPrefsCorruptFile, FallsBackToTheBackupAndKeepsIt) {
 }
 
 INSTANTIATE_TEST_SUITE_P(PlayerPrefs, PlayerPrefsCorruptFile,
-                         ::testing::Values(R"({"v": )", "", "[1, 2]", R"("text")", "\x01\x02garbage"));
+                         ::testing::Values(R"({"v": )", "", "[1, 2]", R"("text")", "\x01\x02garbage",
+                                           // Numbers beyond double range are refused by the parser, not read as inf.
+                                           R"({"Junk": 1e400})", "-1e400{", R"({"v": 3, "deep": {"list": [-1e400]}})"));
+
+// Whatever makes the main file unreadable makes the backup unreadable too: empty preferences, one line.
+class PlayerPrefsBothFilesBad : public PlayerPrefsTest, public ::testing::WithParamInterface<const char*> {};
+
+TEST_P(PlayerPrefsBothFilesBad, StartsEmptyWithOneErrorLine) {
+    WriteText("prefs.json", GetParam());
+    WriteText("prefs.json.bak", GetParam());
+    Reload();
+    EXPECT_FALSE(PlayerPrefs::HasKey("v"));
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_NE(errors[0].find(" and backup " + File("prefs.json.bak").string() + " is corrupt ("), std::string::npos) << errors[0];
+    EXPECT_TRUE(errors[0].ends_with("; starting with empty preferences")) << errors[0];
+    EXPECT_EQ(ReadText("prefs.json.corrupt"), GetParam());
+
+    SaveValue(4);
+    Reload();
+    EXPECT_EQ(PlayerPrefs::GetInt("v"), 4);
+    EXPECT_EQ(errors.size(), 1u);
+}
+
+INSTANTIATE_TEST_SUITE_P(PlayerPrefs, PlayerPrefsBothFilesBad,
+                         ::testing::Values(R"({"Junk": 1e400})", "-1e400{", R"({"v": 1e400})", "{broken"));
+
+// Keys the game does not own are someone else's: a save writes them back as they were read.
+TEST_F(PlayerPrefsTest, ForeignKeysSurviveASaveUnchanged) {
+    const std::string foreign = R"({
+        "Other.Tool": {"nested": [1, -2, 3.25, null, true, {"deep": [[[]]]}], "empty": {}},
+        "Text": "quotes \" and \\ and \u00e9 and \u4e2d and \ud83d\ude97",
+        "Large": 1.7976931348623157e308, "Tiny": 5e-324, "Negative": -9223372036854775808,
+        "Unsigned": 18446744073709551615, "Fraction": 0.1, "Empty": "", "Null": null, "List": []
+    })";
+    WriteText("prefs.json", foreign);
+    Reload();
+    PlayerPrefs::SetInt("v", 7);
+    PlayerPrefs::SetString("s", "mine");
+    ASSERT_TRUE(PlayerPrefs::Save());
+
+    Json expected = Json::parse(foreign);
+    expected["v"] = 7;
+    expected["s"] = "mine";
+    const Json written = ReadJson("prefs.json");
+    EXPECT_EQ(written, expected);
+    // Each value keeps its kind too: a float that happens to be whole does not become an integer.
+    const Json read = Json::parse(foreign);
+    for (const auto& [key, value] : read.items()) EXPECT_EQ(written[key].type(), value.type()) << key;
+
+    Reload();
+    PlayerPrefs::DeleteKey("s");
+    ASSERT_TRUE(PlayerPrefs::Save());
+    expected.erase("s");
+    EXPECT_EQ(ReadJson("prefs.json"), expected);
+    EXPECT_TRUE(errors.empty()) << errors.front();
+}
 
 TEST_F(PlayerPrefsTest, MissingFileWithABackupUsesTheBackup) {
     SaveValue(1);

@@ -18,6 +18,17 @@ public:
     float top = 0.0f;
 };
 
+// A careless reader: nlohmann throws when "top" is absent or not a number.
+class ThrowingTable : public Engine::DataAsset {
+public:
+    void ReadJson(const nlohmann::ordered_json& document, std::vector<std::string>&) override {
+        top = document.at("top").get<float>();
+        limit = document.at("limit").get<float>();
+    }
+    float top = 1.0f;
+    float limit = 2.0f;
+};
+
 class ResourcesFixture : public TestSupport::HeadlessEngine {
 protected:
     void SetUp() override {
@@ -58,6 +69,31 @@ TEST_F(ResourcesFixture, BadResourcesYieldNullOrDefaultsWithAnError) {
     ASSERT_TRUE(wrong);
     EXPECT_FLOAT_EQ(wrong->top, 0.0f);
     EXPECT_EQ(log.errors.size(), 3u);
+}
+
+// A reader that throws half way is a bad document, not a crash: a default asset and one line naming the file.
+TEST_F(ResourcesFixture, AReaderThatThrowsGivesADefaultAssetAndOneErrorLine) {
+    for (const char* path : {"Parameters/Wrong", "Parameters/Fast"}) {
+        SCOPED_TRACE(path);
+        log.errors.clear();
+        auto table = Engine::Resources::Load<ThrowingTable>(path);
+        ASSERT_TRUE(table);
+        EXPECT_FLOAT_EQ(table->top, 1.0f);  // not the 240 read before "limit" was found missing
+        EXPECT_FLOAT_EQ(table->limit, 2.0f);
+        ASSERT_EQ(log.errors.size(), 1u);
+        EXPECT_EQ(log.errors[0].rfind("Resource '" + std::string(path) + "': unreadable (", 0), 0u) << log.errors[0];
+        EXPECT_TRUE(log.errors[0].ends_with("); using defaults")) << log.errors[0];
+        Engine::Resources::UnloadAll();
+    }
+}
+
+TEST_F(ResourcesFixture, QuietLoadsFailWithoutALine) {
+    EXPECT_FALSE(Engine::Resources::LoadQuietly<SpeedTable>("Parameters/Missing"));
+    EXPECT_FALSE(Engine::Resources::LoadQuietly<SpeedTable>("Parameters/Broken"));
+    EXPECT_TRUE(log.errors.empty());
+    auto fast = Engine::Resources::LoadQuietly<SpeedTable>("Parameters/Fast");
+    ASSERT_TRUE(fast);
+    EXPECT_FLOAT_EQ(fast->top, 240.0f);
 }
 
 TEST(ResourcePaths, NeverLeaveTheResourceFolder) {

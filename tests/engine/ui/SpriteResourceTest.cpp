@@ -73,6 +73,9 @@ TEST_F(SpriteResourceTest, MissingOrMalformedDocumentsYieldNullAndNameThePath) {
         {"BorderNegative", R"({"texture": "UI/Sprites/Good.png", "border": [-1, 0, 0, 0]})", "\"border\""},
         {"BorderNotNumbers", R"({"texture": "UI/Sprites/Good.png", "border": ["a", 0, 0, 0]})", "\"border\""},
         {"PixelsPerUnitZero", R"({"texture": "UI/Sprites/Good.png", "pixelsPerUnit": 0})", "\"pixelsPerUnit\""},
+        {"PixelsPerUnitBeyondFloat", R"({"texture": "UI/Sprites/Good.png", "pixelsPerUnit": 1e300})", "\"pixelsPerUnit\""},
+        {"BorderBeyondFloat", R"({"texture": "UI/Sprites/Good.png", "border": [1e300, 0, 0, 0]})", "\"border\""},
+        {"NumberBeyondDouble", R"({"texture": "UI/Sprites/Good.png", "size": [1e400, 16]})", "not valid JSON"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -86,7 +89,7 @@ TEST_F(SpriteResourceTest, MissingOrMalformedDocumentsYieldNullAndNameThePath) {
         EXPECT_TRUE(named) << testing::PrintToString(log.errors);
         const size_t reported = log.errors.size();
         EXPECT_FALSE(Sprite::Load(path));
-        if (c.document && std::string(c.name) != "NotJson") {
+        if (c.document && std::string(c.expected) != "not valid JSON") {
             EXPECT_EQ(log.errors.size(), reported) << "a broken sprite is reported once";
         }
     }
