@@ -112,6 +112,6 @@ TEST_P(DurableFileFault, AFailedReplaceKeepsTheFileAndItsBackupAndTheNextOneWork
 }
 
 INSTANTIATE_TEST_SUITE_P(DurableFile, DurableFileFault, ::testing::ValuesIn(folderFaults),
-                         [](const ::testing::TestParamInfo<FolderFault>& info) { return std::string(info.param.name); });
+                         [](const ::testing::TestParamInfo<FolderFault>& fault) { return std::string(fault.param.name); });
 
 } // namespace
