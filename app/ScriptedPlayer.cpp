@@ -1,5 +1,6 @@
 #include "app/ScriptedPlayer.h"
 
+#include "app/ResidentMemory.h"
 #include "app/SceneSearch.h"
 
 #include "src/core/EventManager.h"
@@ -208,6 +209,8 @@ void ScriptedPlayer::FinishLevel() {
     line["garageVisits"] = menus.GarageVisits();
     line["garageSelections"] = menus.GarageSelections();
     line["secondsFinishToStart"] = Engine::Time::time() - record.finishTime;
+    // What a soak watches for growth, taken at the same point of every level.
+    if (const auto resident = ResidentKilobytes()) line["rssKb"] = *resident;
     std::printf("%s\n", line.dump().c_str());
     std::fflush(stdout);
     record = LevelRecord{};
