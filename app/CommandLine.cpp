@@ -29,6 +29,8 @@ const char* Usage() {
            "  --first-person     watch the race from the driver's seat\n"
            "  --screenshot FILE  write a PNG of the last frame to FILE (needs a window)\n"
            "  --screenshots DIR  with --levels and a window: a PNG of every screen the first time it is up\n"
+           "  --save-loop N      print \"loaded B\" with the balance the start-up loaded, then raise it and save\n"
+           "                     the profile N times in a row (\"saving B\", \"saved B\" each) and quit (kill tests)\n"
            "  --debug-menu       load the debug tools at start-up\n"
            "  --help             show this text\n";
 }
@@ -67,6 +69,7 @@ std::optional<CommandLine> ParseCommandLine(const std::vector<std::string>& args
         else if (arg == "--autoplay") line.autoplay = true;
         else if (arg == "--levels") ok = number(line.levels, 1);
         else if (arg == "--first-person") line.firstPerson = true;
+        else if (arg == "--save-loop") ok = number(line.saveLoop, 0);
         else if (arg == "--data-dir") ok = text(line.dataDir);
         else if (arg == "--race") ok = text(line.race);
         else if (arg == "--screenshot") ok = text(line.screenshot);
@@ -94,6 +97,10 @@ std::optional<CommandLine> ParseCommandLine(const std::vector<std::string>& args
     }
     if (line.levels > 0 && (!line.autoplay || !line.race.empty())) {
         error = "--levels needs --autoplay and no --race: the scripted player plays the game itself";
+        return std::nullopt;
+    }
+    if (line.saveLoop >= 0 && (line.levels > 0 || !line.race.empty())) {
+        error = "--save-loop plays nothing: it takes neither --levels nor --race";
         return std::nullopt;
     }
     return line;

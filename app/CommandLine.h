@@ -28,6 +28,9 @@ struct CommandLine {
     std::string screenshotsDir;
     // "zh" or "en"; empty keeps the publisher SDK's language.
     std::string language;
+    // With --save-loop: saves of the profile in a row, each with a new balance, instead of playing (a kill
+    // test's driver); 0 only reports the balance the start-up loaded; -1 for no save loop.
+    int saveLoop = -1;
 };
 
 // Null with the reason in error when an argument is unknown or malformed.

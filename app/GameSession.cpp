@@ -1,6 +1,7 @@
 #include "app/GameSession.h"
 
 #include "app/RaceDirector.h"
+#include "app/SaveLoop.h"
 #include "app/ScriptedPlayer.h"
 
 #include "content/scenes/GameScenes.h"
@@ -104,8 +105,9 @@ int RunGame(const CommandLine& line) {
     }
 
     int frames = line.frames;
-    // A headless race or scripted play runs until it is over; a plain headless start for a fixed number of frames.
-    if (!window && frames < 0 && line.race.empty() && line.levels == 0) frames = DefaultHeadlessFrames;
+    // A headless race, scripted play or save loop runs until it is over; a plain headless start for a
+    // fixed number of frames.
+    if (!window && frames < 0 && line.race.empty() && line.levels == 0 && line.saveLoop < 0) frames = DefaultHeadlessFrames;
     int exitCode = 0;
     {
         // Headless frames last one physics step, so a race repeats exactly from its seed; so do the frames
@@ -116,6 +118,7 @@ int RunGame(const CommandLine& line) {
         Engine::ScriptedInput finger;
         std::unique_ptr<RaceDirector> race;
         std::unique_ptr<ScriptedPlayer> player;
+        std::unique_ptr<SaveLoop> saveLoop;
         if (window) loop.AddModule(window.get());
         // The autopilot's finger reports after the window, so it wins over the mouse.
         if (line.autoplay) loop.AddModule(&finger);
@@ -124,6 +127,10 @@ int RunGame(const CommandLine& line) {
                 Tarvo::Velorun::RaceSession::Options{.level = line.race, .seed = line.seed, .autoplay = line.autoplay},
                 line.autoplay ? &finger : nullptr, window != nullptr, line.firstPerson);
             loop.AddModule(race.get());
+        }
+        if (line.saveLoop >= 0) {
+            saveLoop = std::make_unique<SaveLoop>(line.saveLoop);
+            loop.AddModule(saveLoop.get());
         }
         loop.AddModule(&physics);
         // After the input sources, so touches reach the interface in the frame they happen; before the
@@ -152,6 +159,7 @@ int RunGame(const CommandLine& line) {
         SaveOnQuit();
         if (race) exitCode = FinishRace(*race, framesRun);
         if (player) exitCode = FinishScriptedPlay(*player, framesRun);
+        if (saveLoop && saveLoop->Failed()) exitCode = 1;
     }
     return exitCode;
 }

@@ -1,5 +1,6 @@
 #include "app/ScriptedPlayer.h"
 
+#include "app/ResidentMemory.h"
 #include "app/SceneSearch.h"
 
 #include "src/core/EventManager.h"
@@ -209,6 +210,8 @@ void ScriptedPlayer::FinishLevel() {
     line["garageVisits"] = menus.GarageVisits();
     line["garageSelections"] = menus.GarageSelections();
     line["secondsFinishToStart"] = Engine::Time::time() - record.finishTime;
+    // What a soak watches for growth, taken at the same point of every level.
+    if (const auto resident = ResidentKilobytes()) line["rssKb"] = *resident;
     if (const std::string& saveError = Engine::PlayerPrefs::SaveError(); !saveError.empty()) {
         line["saved"] = false;
         line["saveError"] = saveError;

@@ -1,6 +1,7 @@
 #include "src/core/CoroutinesHolder.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/core/World.h"
 #include "src/core/SingletonSlot.h"
 
 namespace Tarvo {
@@ -8,9 +9,12 @@ namespace {
 
 SingletonSlot<Engine::Ref<CoroutinesHolder>> s_Instance;
 
-Engine::Routine InvokeAfterRealtime(Action<> onComplete, float delay) {
+// The holder goes once its call is made: kept, one more object would pile up in the scene with every
+// delayed call of a long session.
+Engine::Routine InvokeAfterRealtime(Action<> onComplete, float delay, Engine::Ref<Engine::GameObject> holder) {
     co_await Engine::SecondsRealtime(delay);
     if (onComplete) onComplete();
+    if (holder) Engine::Destroy(holder.Get());
 }
 
 } // namespace
@@ -25,8 +29,8 @@ Engine::Coroutine CoroutinesHolder::StartCoroutineST(const std::function<Engine:
 }
 
 void CoroutinesHolder::CallActionAfterDelay(Action<> onComplete, float delay) {
-    auto* holder = Engine::GameObject::Create("CoroutinesHolder_WaitForEndOfFrame")->AddComponent<CoroutinesHolder>();
-    holder->StartCoroutine(InvokeAfterRealtime(std::move(onComplete), delay));
+    Engine::GameObject* holderObject = Engine::GameObject::Create("CoroutinesHolder_WaitForEndOfFrame");
+    holderObject->AddComponent<CoroutinesHolder>()->StartCoroutine(InvokeAfterRealtime(std::move(onComplete), delay, holderObject));
 }
 
 } // namespace Tarvo

@@ -17,7 +17,8 @@ public:
     static Engine::Coroutine StartCoroutineST(const std::function<Engine::Routine(T)>& routineFactory, T t1) {
         return SharedHolder().StartCoroutine(routineFactory(std::move(t1)));
     }
-    // Calls onComplete after delay seconds of real time, on a holder object of its own.
+    // Calls onComplete after delay seconds of real time, on a holder object of its own that is destroyed
+    // once the call is made.
     static void CallActionAfterDelay(Action<> onComplete, float delay);
 
 private:

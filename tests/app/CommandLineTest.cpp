@@ -33,6 +33,13 @@ TEST(CommandLine, ReadsScriptedPlay) {
     EXPECT_EQ(line->screenshotsDir, "/tmp/shots");
 }
 
+TEST(CommandLine, ReadsTheSaveLoop) {
+    std::string error;
+    const auto line = Velorun::ParseCommandLine({"--headless", "--save-loop", "0", "--data-dir", "/tmp/d"}, error);
+    ASSERT_TRUE(line) << error;
+    EXPECT_EQ(line->saveLoop, 0);
+}
+
 TEST(CommandLine, DefaultsAreAWindowedRunWithoutLimits) {
     std::string error;
     const auto line = Velorun::ParseCommandLine({}, error);
@@ -41,6 +48,7 @@ TEST(CommandLine, DefaultsAreAWindowedRunWithoutLimits) {
     EXPECT_EQ(line->frames, -1);
     EXPECT_FALSE(line->debugMenu);
     EXPECT_FALSE(line->firstPerson);
+    EXPECT_EQ(line->saveLoop, -1);
 }
 
 TEST(CommandLine, RefusesWhatItDoesNotUnderstand) {
@@ -48,7 +56,10 @@ TEST(CommandLine, RefusesWhatItDoesNotUnderstand) {
         {"--frames"}, {"--frames", "ten"}, {"--frames", "-3"}, {"--seed", "1x"}, {"--width", "0"}, {"--fast"}, {"--data-dir"}, {"--race"}, {"--screenshot"}, {"--screenshot", "/tmp/s.png"}, {"--language"}, {"--language", "fr"},
         // Scripted play needs the autopilot, plays the game itself (no --race), and photographs only in a window.
         {"--levels", "0", "--autoplay"}, {"--levels", "3"}, {"--levels", "3", "--autoplay", "--race", "Railway_1"},
-        {"--screenshots", "/tmp/shots"}, {"--levels", "3", "--autoplay", "--headless", "--screenshots", "/tmp/shots"}};
+        {"--screenshots", "/tmp/shots"}, {"--levels", "3", "--autoplay", "--headless", "--screenshots", "/tmp/shots"},
+        // The save loop replaces playing.
+        {"--save-loop"}, {"--save-loop", "-1"}, {"--save-loop", "5", "--race", "Railway_1"},
+        {"--save-loop", "5", "--levels", "3", "--autoplay"}};
     for (const auto& args : bad) {
         std::string error;
         EXPECT_FALSE(Velorun::ParseCommandLine(args, error)) << args[0];

@@ -71,6 +71,17 @@ TEST_F(ObjectHelpers, DelayedCallsCountScaledOrRealTime) {
     EXPECT_EQ(journal, (std::vector<std::string>{"holder", "real", "scaled"}));
 }
 
+TEST_F(ObjectHelpers, ADelayedCallsHolderGoesOnceTheCallIsMade) {
+    int calls = 0;
+    for (const float delay : {0.05f, 0.15f, 0.35f}) CoroutinesHolder::CallActionAfterDelay(Action<>([&] { ++calls; }), delay);
+    RunFrames(2);
+    EXPECT_EQ(calls, 2);
+    EXPECT_EQ(Engine::FindObjectsOfType<CoroutinesHolder>().size(), 1u);
+    RunFrames(3);
+    EXPECT_EQ(calls, 3);
+    EXPECT_TRUE(Engine::FindObjectsOfType<CoroutinesHolder>().empty());
+}
+
 TEST_F(ObjectHelpers, SharedHolderRunsRoutinesAndIsRemadeAfterASceneLoad) {
     Engine::SceneManager::RegisterScene("Empty", [](Engine::Scene&) {});
     int ticks = 0;
