@@ -11,6 +11,7 @@
 #include "engine/input/ScriptedInput.h"
 #include "engine/json/JsonRecord.h"
 #include "engine/math/Random.h"
+#include "src/progression/ProgressionRandom.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/platform/Window.h"
 #include "engine/prefs/PlayerPrefs.h"
@@ -79,11 +80,28 @@ int FinishScriptedPlay(const ScriptedPlayer& player, int framesRun) {
     return 0;
 }
 
+// Lends a generator to the progression for as long as it lives; none lends nothing.
+struct ProgressionRandomLoan {
+    explicit ProgressionRandomLoan(Engine::Random* source) : lent(source != nullptr) {
+        if (lent) Tarvo::Velorun::ProgressionRandom::Set(source);
+    }
+    ~ProgressionRandomLoan() {
+        if (lent) Tarvo::Velorun::ProgressionRandom::Set(nullptr);
+    }
+    ProgressionRandomLoan(const ProgressionRandomLoan&) = delete;
+    ProgressionRandomLoan& operator=(const ProgressionRandomLoan&) = delete;
+    bool lent;
+};
+
 } // namespace
 
 int RunGame(const CommandLine& line) {
     if (!PrepareDataDirectory(line.dataDir)) return 1;
     Engine::Random::InitState(line.seed);
+    // A scripted run also draws its chests and later level picks from the seed, so it repeats exactly;
+    // a player's game keeps them unpredictable.
+    Engine::Random progressionRandom(line.seed);
+    const ProgressionRandomLoan loan(line.autoplay ? &progressionRandom : nullptr);
     Tarvo::Velorun::Startup::EnterPoint::SetDebugMenuEnabled(line.debugMenu);
     Tarvo::Velorun::Services::Orvane::Start();
     if (!line.language.empty())

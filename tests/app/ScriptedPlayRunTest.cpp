@@ -142,6 +142,24 @@ TEST(ScriptedPlayRun, TheScreensBetweenRacesAreWalkedAndWhatTheyBuyIsPaidFor) {
     EXPECT_GT(spent, 0);
 }
 
+TEST(ScriptedPlayRun, ASeedPlaysTheSameRunAgainAlsoWhereLevelsAreDrawnAtRandom) {
+    // Every league played, on the last level of one: the next league is drawn at random.
+    const json leagues = {{"playedAllLeagues", true}, {"currentLeagueIndex", 1}, {"lastLeagueIndex", 4},
+                          {"levelsPlayedInLeague", 3}, {"lastPlayedLevels", json::array()}};
+    const json profile = {{"m_levelProgressLeagueData", leagues}, {"m_CurrentLevelIndex", 7}, {"m_PlayedLevelsCount", 60}};
+    std::vector<std::vector<json>> runs;
+    for (const char* name : {"repeatA", "repeatB"}) {
+        const auto dir = FreshDataDir(name);
+        std::ofstream(dir / "prefs.json") << json{{"PlayerProfile", profile.dump()}}.dump();
+        PlayRun run = Play(dir, 2, 5);
+        ASSERT_EQ(run.exitCode, 0);
+        ASSERT_EQ(run.levels.size(), 2u);
+        for (json& level : run.levels) level.erase("rssKb");
+        runs.push_back(std::move(run.levels));
+    }
+    EXPECT_EQ(runs[0], runs[1]);
+}
+
 TEST(ScriptedPlayRun, AKillAtAnyMomentKeepsEveryRewardPaidBeforeIt) {
     for (const int ms : {600, 1500, 2600, 4000}) {
         SCOPED_TRACE(ms);
