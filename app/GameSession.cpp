@@ -5,6 +5,7 @@
 #include "app/ScriptedPlayer.h"
 
 #include "content/scenes/GameScenes.h"
+#include "engine/audio/AudioModule.h"
 #include "engine/core/Debug.h"
 #include "engine/loop/GameLoop.h"
 #include "engine/core/SceneManager.h"
@@ -155,6 +156,9 @@ int RunGame(const CommandLine& line) {
         // renderer, so layout and scrolling are done when the canvas is drawn.
         Engine::UIModule ui;
         loop.AddModule(&ui);
+        // A window plays through the sound card; a headless run mixes on its virtual clock.
+        Engine::AudioModule audio(window ? Engine::AudioOutput::Device : Engine::AudioOutput::Null);
+        loop.AddModule(&audio);
         // After physics: the renderer records body poses after each step.
         if (renderer) loop.AddModule(renderer.get());
         Tarvo::Velorun::Content::RegisterGameContent();

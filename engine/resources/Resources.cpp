@@ -58,18 +58,27 @@ std::optional<nlohmann::ordered_json> ReadDocument(const std::string& path, bool
 
 // A reader that throws on a malformed document must not take the game down: its half-read asset is
 // dropped for a default one, with the reason.
-std::shared_ptr<DataAsset> ReadDataAsset(const std::string& path, const nlohmann::ordered_json& document,
-                                         const std::function<std::shared_ptr<DataAsset>()>& makeDataAsset) {
-    auto data = makeDataAsset();
+std::shared_ptr<Asset> ReadDataAsset(const std::string& path, const nlohmann::ordered_json& document,
+                                     const std::function<std::shared_ptr<Asset>()>& make) {
+    auto asset = make();
     std::vector<std::string> errors;
     try {
-        data->ReadJson(document, errors);
+        static_cast<DataAsset&>(*asset).ReadJson(document, errors);
     } catch (const std::exception& e) {
         errors.push_back(std::string("unreadable (") + e.what() + "); using defaults");
-        data = makeDataAsset();
+        asset = make();
     }
     for (const std::string& error : errors) Debug::LogError("Resource '" + path + "': " + error);
-    return data;
+    return asset;
+}
+
+std::filesystem::path FindFile(const std::string& path, std::span<const std::string_view> extensions) {
+    std::error_code error;
+    for (std::string_view extension : extensions) {
+        std::filesystem::path file = Resources::Root() / (path + std::string(extension));
+        if (std::filesystem::is_regular_file(file, error)) return file;
+    }
+    return {};
 }
 
 } // namespace
@@ -101,7 +110,7 @@ void Resources::RegisterPrefab(const std::string& path, Prefab::Builder builder)
     State().cache.erase(path);
 }
 
-std::shared_ptr<Asset> Resources::LoadUntyped(std::string_view path, const DataFactory& makeDataAsset, bool reportFailure) {
+std::shared_ptr<Asset> Resources::LoadUntyped(std::string_view path, const AssetKind& kind, bool reportFailure) {
     if (!IsValidPath(path)) {
         Debug::LogError("Resource path '" + std::string(path) + "' is not allowed");
         return nullptr;
@@ -111,17 +120,28 @@ std::shared_ptr<Asset> Resources::LoadUntyped(std::string_view path, const DataF
 
     const std::string key(path);
     std::shared_ptr<Asset> asset;
-    if (!makeDataAsset) {
+    if (!kind.make) {
         auto builder = s.prefabs.find(path);
         if (builder == s.prefabs.end()) {
             Debug::LogError("Prefab '" + key + "' not found");
             return nullptr;
         }
         asset = std::make_shared<Prefab>(builder->second, ReadDocument(key, false));
-    } else {
+    } else if (asset = kind.make(); dynamic_cast<DataAsset*>(asset.get())) {
         auto document = ReadDocument(key, reportFailure);
         if (!document) return nullptr;
-        asset = ReadDataAsset(key, *document, makeDataAsset);
+        asset = ReadDataAsset(key, *document, kind.make);
+    } else {
+        const std::filesystem::path file = FindFile(key, kind.extensions);
+        if (file.empty()) {
+            if (reportFailure) Debug::LogError("Resource '" + key + "' not found (" + (Root() / key).string() + ".*)");
+            return nullptr;
+        }
+        std::string error;
+        if (!static_cast<FileAsset&>(*asset).ReadFile(file, error)) {
+            if (reportFailure) Debug::LogError("Resource '" + key + "' cannot be read (" + file.string() + "): " + error);
+            return nullptr;
+        }
     }
     asset->resourcePath = key;
     asset->SetName(key.substr(key.rfind('/') + 1));
@@ -129,11 +149,9 @@ std::shared_ptr<Asset> Resources::LoadUntyped(std::string_view path, const DataF
     return asset;
 }
 
-std::shared_ptr<ResourceRequest> Resources::Queue(std::string_view path, DataFactory makeDataAsset) {
+std::shared_ptr<ResourceRequest> Resources::Queue(std::string_view path, AssetKind kind) {
     auto request = std::make_shared<ResourceRequest>(std::string(path));
-    State().pending.push_back({request, [key = std::string(path), factory = std::move(makeDataAsset)] {
-                                   return LoadUntyped(key, factory, true);
-                               }});
+    State().pending.push_back({request, [key = std::string(path), kind = std::move(kind)] { return LoadUntyped(key, kind, true); }});
     return request;
 }
 
@@ -145,24 +163,26 @@ void Resources::ProcessPending() {
     for (PendingLoad& load : batch) load.request->Complete(load.load());
 }
 
-std::vector<std::string> Resources::ListFolder(std::string_view folder, bool prefabs) {
+std::vector<std::string> Resources::ListFolder(std::string_view folder, const AssetKind& kind) {
     std::vector<std::string> paths;
     if (!IsValidPath(folder)) {
         Debug::LogError("Resource path '" + std::string(folder) + "' is not allowed");
         return paths;
     }
     const std::string prefix = std::string(folder) + "/";
-    if (prefabs) {
+    if (!kind.make) {
         for (const auto& [path, builder] : State().prefabs)
             if (path.starts_with(prefix) && path.find('/', prefix.size()) == std::string::npos) paths.push_back(path);
         return paths;
     }
     std::error_code error;
     for (const auto& entry : std::filesystem::directory_iterator(Root() / folder, error)) {
-        if (entry.is_regular_file() && entry.path().extension() == ".json")
+        if (entry.is_regular_file() && std::ranges::find(kind.extensions, entry.path().extension().string()) != kind.extensions.end())
             paths.push_back(prefix + entry.path().stem().string());
     }
     std::sort(paths.begin(), paths.end());
+    // A clip kept as both WAV and OGG is one asset.
+    paths.erase(std::unique(paths.begin(), paths.end()), paths.end());
     return paths;
 }
 

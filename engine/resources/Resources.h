@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <span>
 #include <string>
 #include <string_view>
 #include <type_traits>
@@ -16,7 +17,7 @@
 namespace Engine {
 
 // Assets by resource path ("Parameters/GlobalGameParameters"): data assets are JSON documents under the
-// resource folder, prefabs are builders registered under their path. Loaded assets are cached by path.
+// resource folder, file assets (sound clips) files of their own, prefabs are builders registered under their path. Loaded assets are cached by path.
 // Paths never leave the resource folder: absolute paths and ".." are refused.
 class Resources {
 public:
@@ -29,25 +30,25 @@ public:
     // Missing or malformed resources log an error and yield null.
     template <class T>
     static std::shared_ptr<T> Load(std::string_view path) {
-        return Typed<T>(path, LoadUntyped(path, Factory<T>(), true));
+        return Typed<T>(path, LoadUntyped(path, Kind<T>(), true));
     }
     // The same without the error line, for a caller that tries again after it reported the failure once.
     template <class T>
     static std::shared_ptr<T> LoadQuietly(std::string_view path) {
-        return Typed<T>(path, LoadUntyped(path, Factory<T>(), false));
+        return Typed<T>(path, LoadUntyped(path, Kind<T>(), false));
     }
     // Every asset directly inside the folder, by name.
     template <class T>
     static std::vector<std::shared_ptr<T>> LoadAll(std::string_view folder) {
         std::vector<std::shared_ptr<T>> found;
-        for (const std::string& path : ListFolder(folder, std::is_same_v<T, Prefab>))
+        for (const std::string& path : ListFolder(folder, Kind<T>()))
             if (auto asset = Load<T>(path)) found.push_back(std::move(asset));
         return found;
     }
     // Completes at the start of a later frame.
     template <class T>
     static std::shared_ptr<ResourceRequest> LoadAsync(std::string_view path) {
-        return Queue(path, Factory<T>());
+        return Queue(path, Kind<T>());
     }
 
     static void UnloadAsset(const std::shared_ptr<Asset>& asset);
@@ -60,15 +61,22 @@ public:
     static void ProcessPending();
 
 private:
-    using DataFactory = std::function<std::shared_ptr<DataAsset>()>;
+    // How assets of one type are made and which files they are read from; no factory: a prefab.
+    struct AssetKind {
+        std::function<std::shared_ptr<Asset>()> make;
+        std::span<const std::string_view> extensions;
+    };
+    static constexpr std::string_view kJsonExtension[] = {".json"};
 
     template <class T>
-    static DataFactory Factory() {
+    static AssetKind Kind() {
         if constexpr (std::is_same_v<T, Prefab>) {
-            return nullptr;
+            return {};
+        } else if constexpr (std::is_base_of_v<FileAsset, T>) {
+            return {[] { return std::make_shared<T>(); }, T::FileExtensions()};
         } else {
-            static_assert(std::is_base_of_v<DataAsset, T>, "load data assets or prefabs");
-            return [] { return std::make_shared<T>(); };
+            static_assert(std::is_base_of_v<DataAsset, T>, "load data assets, file assets or prefabs");
+            return {[] { return std::make_shared<T>(); }, kJsonExtension};
         }
     }
     template <class T>
@@ -77,9 +85,9 @@ private:
         if (asset && !typed) Debug::LogError("Resource '" + std::string(path) + "' is not of the requested type");
         return typed;
     }
-    static std::shared_ptr<Asset> LoadUntyped(std::string_view path, const DataFactory& makeDataAsset, bool reportFailure);
-    static std::shared_ptr<ResourceRequest> Queue(std::string_view path, DataFactory makeDataAsset);
-    static std::vector<std::string> ListFolder(std::string_view folder, bool prefabs);
+    static std::shared_ptr<Asset> LoadUntyped(std::string_view path, const AssetKind& kind, bool reportFailure);
+    static std::shared_ptr<ResourceRequest> Queue(std::string_view path, AssetKind kind);
+    static std::vector<std::string> ListFolder(std::string_view folder, const AssetKind& kind);
 };
 
 } // namespace Engine
