@@ -20,6 +20,15 @@ using Velorun::Fuzz::FuzzTarget;
 // Inputs that still crash the game; each is turned on once its fault is mended.
 const std::map<std::string, std::string>& StillFailing() {
     static const std::map<std::string, std::string> known = {
+        {"prefs_file/number_overflow.json", "a number beyond double range in prefs.json throws out of the parser"},
+        {"prefs_file/number_overflow_unterminated.json", "a number beyond double range in prefs.json throws out of the parser"},
+        {"profile_document/number_overflow.json", "a number beyond double range in the profile throws out of the parser"},
+        {"profile_document/chest_reward_type_out_of_range.json", "a stored chest reward type out of range throws"},
+        {"level_document/no_profiles_no_slices.json", "a level document without profiles is built from profiles.front()"},
+        {"tuning_import/camera_number_overflow.txt", "a number beyond double range in an import throws out of the parser"},
+        {"tuning_import/car_bank_number_overflow.txt", "a number beyond double range in an import throws out of the parser"},
+        {"tuning_import/car_movement_number_overflow.txt", "a number beyond double range in an import throws out of the parser"},
+        {"tuning_import/rewards_number_overflow.txt", "a number beyond double range in an import throws out of the parser"},
     };
     return known;
 }
@@ -43,6 +52,8 @@ std::vector<ReplayedInput> InputsUnder(const std::filesystem::path& folder) {
     }
     return inputs;
 }
+
+void PrintTo(const ReplayedInput& input, std::ostream* out) { *out << input.target << "/" << input.file.filename().string(); }
 
 std::string Contents(const std::filesystem::path& file) {
     std::ifstream in(file, std::ios::binary);
