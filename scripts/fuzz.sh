@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# fuzz.sh [seconds]: builds the libFuzzer targets with clang (build/fuzz) and runs each one for that many
+# fuzz.sh [seconds]: builds the libFuzzer targets with clang 16 (build/fuzz) and runs each one for that many
 # seconds (default 60) from its seed corpus in fuzz/corpus/<target>/. Prints the executions per target.
 # A crash, leak, timeout or broken property stops the run with a non-zero exit; the input that caused it
 # is left in build/fuzz/findings/<target>/ (replay it with: build/fuzz/fuzz/fuzz_<target> FILE).
@@ -8,8 +8,12 @@ seconds=${1:-60}
 root=$(cd "$(dirname "$0")/.." && pwd)
 build=$root/build/fuzz
 "$root/scripts/install-deps.sh" --fuzz
+# A build made by another compiler is started afresh.
+if [[ -f "$build/CMakeCache.txt" ]] && ! grep -q '^CMAKE_CXX_COMPILER:.*clang++-16$' "$build/CMakeCache.txt"; then
+  rm -rf "$build"
+fi
 if [[ ! -f "$build/build.ninja" ]]; then
-  CC=clang CXX=clang++ cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+  CC=clang-16 CXX=clang++-16 cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
     -DVELORUN_SANITIZE=ON -DVELORUN_FUZZ=ON -DVELORUN_TESTS=OFF -DVELORUN_BENCH=OFF >/dev/null
 fi
 cmake --build "$build" --parallel "$(nproc)" --target fuzz_targets
