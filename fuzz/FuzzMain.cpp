@@ -1,4 +1,5 @@
-// One libFuzzer driver per target of FuzzTarget::All(); VELORUN_FUZZ_TARGET names it.
+// The libFuzzer driver for every target of FuzzTarget::All(); the environment variable
+// VELORUN_FUZZ_TARGET names the one to run, so the list of targets lives in one place.
 #include "fuzz/entries/FuzzTarget.h"
 
 #include "engine/core/Debug.h"
@@ -20,10 +21,13 @@ const Velorun::Fuzz::FuzzTarget* target = nullptr;
 } // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
-    target = Velorun::Fuzz::FuzzTarget::Find(VELORUN_FUZZ_TARGET);
+    const char* name = std::getenv("VELORUN_FUZZ_TARGET");
+    target = Velorun::Fuzz::FuzzTarget::Find(name ? name : "");
     if (!target) {
-        std::fprintf(stderr, "unknown fuzz target %s\n", VELORUN_FUZZ_TARGET);
-        std::abort();
+        std::fprintf(stderr, "unknown fuzz target '%s'; set VELORUN_FUZZ_TARGET to one of:", name ? name : "");
+        for (const Velorun::Fuzz::FuzzTarget& known : Velorun::Fuzz::FuzzTarget::All()) std::fprintf(stderr, " %s", known.name);
+        std::fprintf(stderr, "\n");
+        std::exit(2);
     }
     // Millions of inputs are each reported by the game; only a crash or a broken property matters here.
     Engine::Debug::SetConsoleEcho(false);

@@ -26,6 +26,10 @@ std::string LevelDocumentInput::Run(std::string_view input) {
     if (!Tarvo::UpdateLayersManager::Instance())
         Tarvo::UpdateLayersManager::Create(Tarvo::UpdatesSystem::CreateInstanceIfNone(false)->Loop());
     if (Engine::GameObject* level = Tarvo::Velorun::LevelPrefabs::Build(document)) Engine::DestroyImmediate(level);
+    // A destroyed level stays allocated until the frame ends; ending it here frees each level before the
+    // next input, and leaves none for the static teardown at exit, where its renderers would unlist
+    // themselves from lists already gone.
+    Engine::World::EndFrame();
     return "";
 }
 

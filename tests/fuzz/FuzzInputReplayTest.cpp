@@ -80,6 +80,18 @@ std::string NameOf(const ::testing::TestParamInfo<ReplayedInput>& info) {
     return name;
 }
 
+// scripts/fuzz.sh runs one target per seed folder, and this test replays only the folders of known
+// targets: a target without seeds would never be fuzzed, a folder without a target never replayed.
+TEST(FuzzCorpus, SeedFoldersMatchTheTargets) {
+    const std::filesystem::path corpus = std::filesystem::path(VELORUN_SOURCE_ROOT) / "fuzz/corpus";
+    for (const FuzzTarget& target : FuzzTarget::All()) {
+        std::error_code missing;
+        EXPECT_FALSE(std::filesystem::is_empty(corpus / target.name, missing) || missing) << target.name << " has no seeds";
+    }
+    for (const auto& entry : std::filesystem::directory_iterator(corpus))
+        EXPECT_NE(FuzzTarget::Find(entry.path().filename().string()), nullptr) << entry.path() << " names no target";
+}
+
 INSTANTIATE_TEST_SUITE_P(Found, FuzzInputReplay,
                          ::testing::ValuesIn(InputsUnder(std::filesystem::path(VELORUN_SOURCE_ROOT) / "tests/data/fuzz")), NameOf);
 INSTANTIATE_TEST_SUITE_P(Seeds, FuzzInputReplay,
