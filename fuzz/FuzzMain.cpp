@@ -10,7 +10,6 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
-#include <memory>
 #include <string>
 #include <unistd.h>
 
@@ -34,8 +33,10 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
     const std::filesystem::path folder =
         std::filesystem::temp_directory_path() / ("velorun_fuzz_" + std::string(target->name) + "_" + std::to_string(::getpid()));
     Engine::PlayerPrefs::SetDataDirectory(folder.string());
-    // Level objects and the update layers live in the loop's world; it stays for the whole run.
-    static std::unique_ptr<Engine::GameLoop> loop = std::make_unique<Engine::GameLoop>(Engine::GameLoopSettings{true, 0.02f});
+    // Level objects and the update layers live in the loop's world. It stays for the whole run and is
+    // never torn down: at exit the resource cache its destructor clears is already destroyed.
+    static Engine::GameLoop* const loop = new Engine::GameLoop(Engine::GameLoopSettings{true, 0.02f});
+    (void)loop;
     return 0;
 }
 

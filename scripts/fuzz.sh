@@ -2,7 +2,8 @@
 # fuzz.sh [seconds]: builds the libFuzzer targets with clang 16 (build/fuzz) and runs each one for that many
 # seconds (default 60) from its seed corpus in fuzz/corpus/<target>/. Prints the executions per target.
 # A crash, leak, timeout or broken property stops the run with a non-zero exit; the input that caused it
-# is left in build/fuzz/findings/<target>/ (replay it with: build/fuzz/fuzz/fuzz_<target> FILE).
+# is left in build/fuzz/findings/<target>/ (replay it with:
+# VELORUN_FUZZ_TARGET=<target> build/fuzz/fuzz/velorun_fuzz FILE).
 set -euo pipefail
 seconds=${1:-60}
 root=$(cd "$(dirname "$0")/.." && pwd)
@@ -16,7 +17,7 @@ if [[ ! -f "$build/build.ninja" ]]; then
   CC=clang-16 CXX=clang++-16 cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
     -DVELORUN_SANITIZE=ON -DVELORUN_FUZZ=ON -DVELORUN_TESTS=OFF -DVELORUN_BENCH=OFF >/dev/null
 fi
-cmake --build "$build" --parallel "$(nproc)" --target fuzz_targets
+cmake --build "$build" --parallel "$(nproc)" --target velorun_fuzz
 
 status=0
 for corpus in "$root"/fuzz/corpus/*/; do
@@ -26,7 +27,7 @@ for corpus in "$root"/fuzz/corpus/*/; do
   log=$build/logs/$target.log
   mkdir -p "$work" "$findings" "$(dirname "$log")"
   set +e
-  "$build/fuzz/fuzz_$target" "$work" "$corpus" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=4096 \
+  VELORUN_FUZZ_TARGET=$target "$build/fuzz/velorun_fuzz" "$work" "$corpus" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=4096 \
     -print_final_stats=1 -artifact_prefix="$findings/" >"$log" 2>&1
   result=$?
   set -e
