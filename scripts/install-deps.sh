@@ -1,5 +1,7 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the build, the game and the tests need; does nothing when all are present.
+# --fuzz adds clang 16 and its libFuzzer runtime for scripts/fuzz.sh (clang 14 cannot build coroutines
+# with the sanitizers and fuzzer coverage together).
 set -euo pipefail
 
 packages=(
@@ -9,6 +11,7 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-dejavu-core fonts-wqy-microhei
 )
+[[ "${1:-}" == "--fuzz" ]] && packages+=(clang-16 libclang-rt-16-dev)
 
 missing=()
 for p in "${packages[@]}"; do
