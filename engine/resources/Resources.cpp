@@ -3,6 +3,9 @@
 #include <SDL.h>
 
 #include <algorithm>
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
 #include <cstdlib>
 #include <fstream>
 #include <map>
@@ -191,7 +194,13 @@ void Resources::UnloadAsset(const std::shared_ptr<Asset>& asset) {
 }
 
 int Resources::UnloadUnusedAssets() {
-    return static_cast<int>(std::erase_if(State().cache, [](const auto& entry) { return entry.second.use_count() == 1; }));
+    const auto unloaded = std::erase_if(State().cache, [](const auto& entry) { return entry.second.use_count() == 1; });
+#ifdef __GLIBC__
+    // What the last level held is free now: give it back, so a long session keeps the footprint of the
+    // level it plays rather than of the largest it ever played.
+    malloc_trim(0);
+#endif
+    return static_cast<int>(unloaded);
 }
 
 void Resources::UnloadAll() {
