@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# fuzz.sh [seconds]: builds the libFuzzer targets with clang 16 (build/fuzz) and runs each one for that many
-# seconds (default 60) from its seed corpus in fuzz/corpus/<target>/. Prints the executions per target.
+# fuzz.sh [seconds]: builds the libFuzzer targets with clang 16 (build/fuzz) and runs them side by side, each
+# for that many seconds (default 60) from its seed corpus in fuzz/corpus/<target>/. Prints the executions per target.
 # A crash, leak, timeout or broken property stops the run with a non-zero exit; the input that caused it
 # is left in build/fuzz/findings/<target>/ (replay it with:
 # VELORUN_FUZZ_TARGET=<target> build/fuzz/fuzz/velorun_fuzz FILE).
@@ -19,18 +19,28 @@ if [[ ! -f "$build/build.ninja" ]]; then
 fi
 cmake --build "$build" --parallel "$(nproc)" --target velorun_fuzz
 
-status=0
+# The targets run side by side, so the whole run takes about `seconds`.
+targets=()
 for corpus in "$root"/fuzz/corpus/*/; do
   target=$(basename "$corpus")
+  targets+=("$target")
   work=$build/corpus/$target       # what the run adds stays out of the committed seeds
   findings=$build/findings/$target
   log=$build/logs/$target.log
   mkdir -p "$work" "$findings" "$(dirname "$log")"
-  set +e
-  VELORUN_FUZZ_TARGET=$target "$build/fuzz/velorun_fuzz" "$work" "$corpus" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=4096 \
-    -print_final_stats=1 -artifact_prefix="$findings/" >"$log" 2>&1
-  result=$?
-  set -e
+  (
+    VELORUN_FUZZ_TARGET=$target "$build/fuzz/velorun_fuzz" "$work" "$corpus" -max_total_time="$seconds" -timeout=10 \
+      -rss_limit_mb=4096 -print_final_stats=1 -artifact_prefix="$findings/" >"$log" 2>&1
+    echo $? >"$log.status"
+  ) &
+done
+wait
+
+status=0
+for target in "${targets[@]}"; do
+  findings=$build/findings/$target
+  log=$build/logs/$target.log
+  result=$(cat "$log.status")
   runs=$(sed -n 's/^stat::number_of_executed_units: *//p' "$log" | tail -1)
   if [[ $result -eq 0 ]]; then
     printf '%-20s %12s executions  ok\n' "$target" "${runs:-?}"
