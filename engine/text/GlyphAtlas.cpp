@@ -13,8 +13,6 @@ namespace {
 // An empty column and row beside each glyph, so filtering never picks up a neighbour.
 constexpr int kGutter = 1;
 
-const AtlasGlyph kEmptyGlyph{};
-
 uint64_t GlyphKey(const Font& font, int glyph, int pixels) {
     return (static_cast<uint64_t>(static_cast<uint32_t>(font.GetInstanceID())) << 32) |
            (static_cast<uint64_t>(glyph & 0xFFFF) << 16) | static_cast<uint64_t>(pixels & 0xFFFF);
