@@ -31,6 +31,7 @@ const char* Usage() {
            "  --screenshots DIR  with --levels and a window: a PNG of every screen the first time it is up\n"
            "  --save-loop N      print \"loaded B\" with the balance the start-up loaded, then raise it and save\n"
            "                     the profile N times in a row (\"saving B\", \"saved B\" each) and quit (kill tests)\n"
+           "  --record-audio FILE  with --headless: write the run's whole sound mix to FILE (16-bit WAV)\n"
            "  --debug-menu       load the debug tools at start-up\n"
            "  --help             show this text\n";
 }
@@ -74,6 +75,7 @@ std::optional<CommandLine> ParseCommandLine(const std::vector<std::string>& args
         else if (arg == "--race") ok = text(line.race);
         else if (arg == "--screenshot") ok = text(line.screenshot);
         else if (arg == "--screenshots") ok = text(line.screenshotsDir);
+        else if (arg == "--record-audio") ok = text(line.recordAudio);
         else if (arg == "--language") {
             ok = text(line.language);
             if (ok && line.language != "zh" && line.language != "en") {
@@ -93,6 +95,10 @@ std::optional<CommandLine> ParseCommandLine(const std::vector<std::string>& args
     }
     if (!line.screenshotsDir.empty() && (line.levels == 0 || line.headless)) {
         error = "--screenshots needs --levels N and a window";
+        return std::nullopt;
+    }
+    if (!line.recordAudio.empty() && !line.headless) {
+        error = "--record-audio needs --headless: a window plays its sound through the sound card";
         return std::nullopt;
     }
     if (line.levels > 0 && (!line.autoplay || !line.race.empty())) {

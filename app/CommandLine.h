@@ -26,6 +26,8 @@ struct CommandLine {
     std::string screenshot;
     // With --levels and a window: a PNG of every screen the first time it is up, in this folder.
     std::string screenshotsDir;
+    // With --headless: the whole mix of the run as a 16-bit WAV file.
+    std::string recordAudio;
     // "zh" or "en"; empty keeps the publisher SDK's language.
     std::string language;
     // With --save-loop: saves of the profile in a row, each with a new balance, instead of playing (a kill

@@ -6,6 +6,7 @@
 
 #include "content/scenes/GameScenes.h"
 #include "engine/audio/AudioModule.h"
+#include "engine/audio/NullAudioDevice.h"
 #include "engine/core/Debug.h"
 #include "engine/loop/GameLoop.h"
 #include "engine/core/SceneManager.h"
@@ -159,6 +160,7 @@ int RunGame(const CommandLine& line) {
         // A window plays through the sound card; a headless run mixes on its virtual clock.
         Engine::AudioModule audio(window ? Engine::AudioOutput::Device : Engine::AudioOutput::Null);
         loop.AddModule(&audio);
+        if (!line.recordAudio.empty() && audio.nullDevice()) audio.nullDevice()->StartRecording();
         // After physics: the renderer records body poses after each step.
         if (renderer) loop.AddModule(renderer.get());
         Tarvo::Velorun::Content::RegisterGameContent();
@@ -182,6 +184,10 @@ int RunGame(const CommandLine& line) {
         if (race) exitCode = FinishRace(*race, framesRun);
         if (player) exitCode = FinishScriptedPlay(*player, framesRun);
         if (saveLoop && saveLoop->Failed()) exitCode = 1;
+        if (!line.recordAudio.empty() && !(audio.nullDevice() && audio.nullDevice()->WriteRecording(line.recordAudio))) {
+            Engine::Debug::LogError("The sound mix could not be written to " + line.recordAudio);
+            exitCode = 1;
+        }
     }
     return exitCode;
 }

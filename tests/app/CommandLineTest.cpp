@@ -8,7 +8,8 @@ TEST(CommandLine, ReadsEveryFlag) {
     std::string error;
     const auto line = Velorun::ParseCommandLine(
         {"--headless", "--frames", "300", "--data-dir", "/tmp/d", "--seed", "7", "--width", "720", "--height", "1280", "--debug-menu",
-         "--race", "Railway_1", "--autoplay", "--first-person", "--screenshot", "/tmp/s.png", "--language", "en"},
+         "--race", "Railway_1", "--autoplay", "--first-person", "--screenshot", "/tmp/s.png", "--language", "en",
+         "--record-audio", "/tmp/mix.wav"},
         error);
     ASSERT_TRUE(line) << error;
     EXPECT_TRUE(line->headless);
@@ -23,6 +24,7 @@ TEST(CommandLine, ReadsEveryFlag) {
     EXPECT_TRUE(line->firstPerson);
     EXPECT_EQ(line->screenshot, "/tmp/s.png");
     EXPECT_EQ(line->language, "en");
+    EXPECT_EQ(line->recordAudio, "/tmp/mix.wav");
 }
 
 TEST(CommandLine, ReadsScriptedPlay) {
@@ -59,7 +61,9 @@ TEST(CommandLine, RefusesWhatItDoesNotUnderstand) {
         {"--screenshots", "/tmp/shots"}, {"--levels", "3", "--autoplay", "--headless", "--screenshots", "/tmp/shots"},
         // The save loop replaces playing.
         {"--save-loop"}, {"--save-loop", "-1"}, {"--save-loop", "5", "--race", "Railway_1"},
-        {"--save-loop", "5", "--levels", "3", "--autoplay"}};
+        {"--save-loop", "5", "--levels", "3", "--autoplay"},
+        // Only a headless run mixes where it can be recorded.
+        {"--record-audio"}, {"--record-audio", "/tmp/mix.wav"}};
     for (const auto& args : bad) {
         std::string error;
         EXPECT_FALSE(Velorun::ParseCommandLine(args, error)) << args[0];
