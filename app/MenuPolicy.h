@@ -15,8 +15,9 @@ namespace Velorun {
 //   else as the popup the upgrade screen opens when a league is reached).
 // - Garage: the next tab in turn (cars, tires, skins, neons), an owned item there that is not chosen yet
 //   (the first one in view), then back.
-// - Upgrade screen: the cheapest spec upgrade it can afford, one at a time; close when none is left. The
-//   first time a spec is out of reach it taps it once, to see the no-coins popup.
+// - Upgrade screen: the cheapest stat upgrade (handling, top speed, acceleration) it can afford, one at
+//   a time; close when none is left. The first time a stat is out of reach it taps it once, to see the
+//   no-coins popup.
 // - Cars offer: the cheapest offered car it can afford, else skip; the car's window is closed.
 // - Unlock bar at 100 %: claimed when an advertisement is ready, else let go.
 // - Chests: the free one, then every one an advertisement opens, then the rest are let go.

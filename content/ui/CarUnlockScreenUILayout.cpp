@@ -34,7 +34,7 @@ struct SpecRow {
     const char* text;
 };
 
-// One spec: its name, its bar against the best car, and its value.
+// One stat (handling, top speed or acceleration): its name, its bar against the best car, and its value.
 UI::CarSpecValuePanel::SpecViewsPair AddSpecRow(RectTransform* panel, const SpecRow& row, int index) {
     RectTransform* rect = UIKit::AddAnchored(row.key, panel, {0.5f, 1.0f}, {SpecPanelWidth, SpecRowHeight},
                                              {0.0f, -SpecRowHeight * static_cast<float>(index)});

@@ -36,7 +36,7 @@ namespace Tarvo::Velorun::Content {
 namespace {
 
 constexpr float Margin = 48.0f;
-// The top block: preview, labels, spec bars and tabs, over an opaque backing the grid scrolls under.
+// The top block: preview, labels, stat bars and tabs, over an opaque backing the grid scrolls under.
 constexpr float PreviewSize = 720.0f;
 constexpr float PreviewTop = 40.0f;
 constexpr float LabelsTop = PreviewTop + PreviewSize;

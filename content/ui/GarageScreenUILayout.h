@@ -6,7 +6,7 @@ class RectTransform;
 
 namespace Tarvo::Velorun::Content {
 
-// The garage: the car's 3D preview with its name, tier and spec bars at the top, the category tabs, and
+// The garage: the car's 3D preview with its name, tier and stat bars at the top, the category tabs, and
 // below them the scrolling grid of the chosen category's items.
 void BuildGarageScreenUI(Engine::RectTransform* windowsLayer);
 

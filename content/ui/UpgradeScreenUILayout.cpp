@@ -195,7 +195,7 @@ void AddCarProgress(RectTransform* safeArea, UI::UpgradeScreenUI* window) {
     window->prizePanel = panel;
 }
 
-// A bar of the spec's value against the best of any car, the value after the next level behind its fill.
+// A bar of the stat's value against the best of any car, the value after the next level behind its fill.
 UI::RectProgressBar* AddValueBar(RectTransform* rect) {
     UIKit::AddImage(rect, "ProgressFrame", Palette::PanelLip);
     RectTransform* track = UIKit::AddStretched("Track", rect);

@@ -51,7 +51,7 @@ public:
     GameEvent<int> LeagueUnlocked;
     // Car id, new tier.
     GameEvent<int, int> CarTierLevelUpgraded;
-    // Car id, spec, new level of that spec.
+    // Car id, stat, new level of that stat.
     GameEvent<int, Velorun::Spec, int> CarSpecUpgraded;
     GameEvent<Velorun::EAdPlacementType> RewardedAdOfferPresented;
     // A menu screen drawing a render scene over the whole view asks the game camera to stop (false) or go

@@ -14,7 +14,7 @@ namespace Tarvo::Velorun {
 class PitStopRenderScene;
 
 // The pit stop's scripted moves, in real time: for a tier step the car drives out of the picture, is
-// swapped there and parks back in; a spec upgrade gives it a little hop.
+// swapped there and parks back in; a stat upgrade gives it a little hop.
 class PitStopTierAnimation : public Engine::Behaviour {
 public:
     // The scene on the same object when unset.

@@ -18,7 +18,7 @@ class RenderSceneLoader;
 
 namespace Tarvo::Velorun::UI {
 
-// Presents a car just bought: a still copy of it in its own render scene, its name and its specs. Back
+// Presents a car just bought: a still copy of it in its own render scene, its name and its stats. Back
 // hands over through onFinish, once per showing.
 class CarUnlockScreenUI : public UIAnimatedWindowBase {
 public:

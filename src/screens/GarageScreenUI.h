@@ -34,7 +34,7 @@ public:
     Engine::Ref<SwitchButtonsGroup> tabGroup;
     // In the order of the page constants.
     std::vector<Engine::Ref<GaragePage>> pages;
-    // The shown car's spec bars; filled here, since the preview sits below the widgets.
+    // The shown car's stat bars; filled here, since the preview sits below the widgets.
     Engine::Ref<CarSpecValuePanel> specPanel;
 
     int seletedCarID() const;

@@ -17,8 +17,8 @@ class Text;
 
 namespace Tarvo::Velorun::UI::UpgradeScreen {
 
-// One spec of the upgrade screen: its levels as a row of cells, the price and the buy button. Each state
-// has its own objects, visible exactly in that state (the price lives under the two buyable states).
+// One stat of the upgrade screen (handling, top speed or acceleration): its levels as a row of cells, the
+// price and the buy button. Each state has its own objects, visible exactly in that state (the price lives under the two buyable states).
 class SpecUpgradePanel : public Engine::Behaviour {
 public:
     enum class State : int32_t { Inactive = 0, Active = 1, Max = 2 };

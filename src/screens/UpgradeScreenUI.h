@@ -38,7 +38,7 @@ class SpecUpgradePanel;
 class UpgradePrizePanel;
 }
 
-// A car standing in the pit stop, its three specs to buy level by level, the row of all its levels toward
+// A car standing in the pit stop, its three stats to buy level by level, the row of all its levels toward
 // the next tier with the prizes on the way, and a rewarded advertisement for coins (at most
 // maxRewardedUseCount per opening). A tier step hides the window while the pit stop swaps the car. It
 // closes by its close button or once the car is fully upgraded, and hands over through onFinish.
@@ -61,7 +61,7 @@ public:
     };
 
     static constexpr int RewardedCoinsFlown = 30;
-    // Seconds the counters take to count a reward up, and the spec bars to move.
+    // Seconds the counters take to count a reward up, and the stat bars to move.
     static constexpr float CountDuration = 1.0f;
     // Shown for a tier number past the last.
     static constexpr const char* MaxTierText = "最大";
@@ -112,7 +112,7 @@ public:
     void OnCarTierReplace();
     void OnCarTierFinish();
 
-    // Buys the next level of the spec and plays what it brings; a spec at its last level is not for sale.
+    // Buys the next level of the stat and plays what it brings; a stat at its last level is not for sale.
     Engine::Routine UpgradeRoutine(Velorun::Spec spec);
     // Experience of a prize already paid flies from its bubble to the counter; a league that the profile
     // unlocked beyond leagueIndexBefore is then shown and waited for.

@@ -13,7 +13,7 @@ class Text;
 
 namespace Tarvo::Velorun::UI {
 
-// A car's three specs as bars against the best value any car reaches, with the number beside each.
+// A car's three stats as bars against the best value any car reaches, with the number beside each.
 class CarSpecValuePanel : public Engine::Behaviour {
 public:
     struct SpecViewsPair {
@@ -27,7 +27,7 @@ public:
     void SetCar(int carId);
 };
 
-// value / maximum, 0 when no car has the spec at all.
+// value / maximum, 0 when no car has the stat at all.
 float SpecFraction(int value, int maximum);
 
 } // namespace Tarvo::Velorun::UI

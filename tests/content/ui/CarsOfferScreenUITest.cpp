@@ -235,7 +235,7 @@ TEST_F(CarsOfferScreenUITest, ASuccessfulPurchasePaysOncePresentsTheCarAndItsClo
     ASSERT_NE(actor, nullptr);
     EXPECT_FALSE(actor->enabled()) << "the copy must not drive";
 
-    // Its specs as bars against the best car's, with the numbers beside them.
+    // Its stats as bars against the best car's, with the numbers beside them.
     RunSeconds(1.0f);
     for (const auto& pair : unlock->specPanel->specBars) {
         const int value = Tarvo::Velorun::UpgradeCarHelper::GetSpecValueCurrent(Dart, pair.spec);

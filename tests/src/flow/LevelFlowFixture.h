@@ -146,7 +146,7 @@ protected:
         for (auto type : types)
             for (int id : UnlockItemTypeExtensions::GetAllLockedItemIds(type)) UnlockItemTypeExtensions::GetUnlockedItemsData(type).Receive(id);
     }
-    // Every spec of every tier bought, so no upgrade is left to offer for the car.
+    // Every stat of every tier bought, so no upgrade is left to offer for the car.
     static void FullyUpgrade(int carId) {
         using Tarvo::Velorun::UpgradeCarHelper;
         do {

@@ -44,7 +44,7 @@ protected:
         const auto& owned = profile[kinds[static_cast<int>(type)]]["receivedIDs"];
         return std::find(owned.begin(), owned.end(), id) != owned.end();
     }
-    // Every owned car at its last tier with every spec at its last level, so the chain offers no upgrade.
+    // Every owned car at its last tier with every stat at its last level, so the chain offers no upgrade.
     static void NothingToUpgrade() {
         int carId = 0;
         while (UpgradeCarHelper::AnyUpgradableCar(carId)) {

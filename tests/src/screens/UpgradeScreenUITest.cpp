@@ -140,7 +140,7 @@ protected:
     std::vector<bool> worldCamera;
 };
 
-TEST_F(UpgradeScreenUITest, EachSpecPanelShowsWhetherItsNextLevelIsAtMaxAffordableOrTooDear) {
+TEST_F(UpgradeScreenUITest, EachStatPanelShowsWhetherItsNextLevelIsAtMaxAffordableOrTooDear) {
     SetLevels(1, 0, 0);
     SetCurrency(15);
     Open();
@@ -172,7 +172,7 @@ TEST_F(UpgradeScreenUITest, EachSpecPanelShowsWhetherItsNextLevelIsAtMaxAffordab
     EXPECT_EQ(Panel(Spec::Acceleration).costTxts[0]->text(), "10");
 }
 
-TEST_F(UpgradeScreenUITest, TappingASpecAtItsLastLevelNeitherBuysNorCallsItALackOfMoney) {
+TEST_F(UpgradeScreenUITest, TappingAStatAtItsLastLevelNeitherBuysNorCallsItALackOfMoney) {
     SetLevels(1, 0, 0);
     SetCurrency(1000);
     Open();
@@ -215,7 +215,7 @@ TEST_F(UpgradeScreenUITest, AnUpgradeShowsTheNewLevelAndValueAndItsPriceComesOff
     EXPECT_TRUE(window->IsShowed());
 }
 
-TEST_F(UpgradeScreenUITest, ASpecWhoseBestValueIsZeroShowsAnEmptyBarInsteadOfDividingByZero) {
+TEST_F(UpgradeScreenUITest, AStatWhoseBestValueIsZeroShowsAnEmptyBarInsteadOfDividingByZero) {
     // Handling has the one stage of value 0 on every tier.
     WriteBank("Data/CarsBank", "cars", {CarItem(CarId, {PricedTier(1, {50}, {10}), PricedTier(1, {10}, {10})})});
     Open();
