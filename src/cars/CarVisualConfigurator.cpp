@@ -118,6 +118,8 @@ void CarVisualConfigurator::HandOverEffects(Engine::GameObject& body) {
 
 void CarVisualConfigurator::ApplySkin(const CarSkin& skin) {
     if (!m_CurrentCarDef) throw std::logic_error("ApplySkin needs a car set first");
+    // A body that keeps its own paint has no slots to paint: there is no skin to look for.
+    if (m_CurrentCarDef->BaseMaterialIndices.empty()) return;
     if (auto paint = Engine::Resources::Load<CarSkinMaterial>(skin.bodyMaterial)) ApplyPaint(paint->Material());
 }
 

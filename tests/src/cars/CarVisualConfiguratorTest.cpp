@@ -205,6 +205,14 @@ TEST_F(CarVisualConfiguratorTest, SkinPaintsOnlyTheListedSlots) {
     }
 }
 
+TEST_F(CarVisualConfiguratorTest, ABodyThatKeepsItsOwnPaintLooksForNoSkin) {
+    CarVisualConfigurator* preview = Preview();
+    preview->SetCar(Tier("Dart_T2", {}));
+    // A bot or boss look without a skin hands an empty skin; there is nothing to load and nothing to report.
+    preview->ApplySkin(Skin(""));
+    EXPECT_TRUE(log->errors.empty());
+}
+
 TEST_F(CarVisualConfiguratorTest, SkinBeforeAnyCarIsAProgrammingError) {
     EXPECT_THROW(Preview()->ApplySkin(Skin("Materials/Skins/Mint")), std::logic_error);
 }
